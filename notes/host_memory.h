@@ -1,0 +1,34 @@
+// Small helpers over the host's memory service that every subsystem uses.
+#ifndef KYGX_NOTES_HOST_MEMORY_H
+#define KYGX_NOTES_HOST_MEMORY_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ky_host.h"
+
+namespace kygx {
+
+// Releases the block that `variable` points to (if any) with KyUtMemFree,
+// then clears the variable with KyUtMemForget, as wide as a pointer. The
+// free's error goes to `error`; the forget's to a scratch word never read.
+template <typename T>
+void releaseAndForget(T *&variable, int32_t *error) {
+  if (variable == nullptr) return;
+  KyUtMemFree(variable, error);
+  int32_t scratch = 0;
+  KyUtMemForget(&variable, sizeof variable, &scratch);
+  variable = nullptr;  // the host's forget already did; state it for the reader
+}
+
+// Returns an owned copy of `text`: a block from KyUtMemAllocText of the
+// text's length plus one, holding the text and its terminator. Null when the
+// allocation fails (or the length cannot be expressed); the caller owns it.
+char *ownedCopy(const char *text, int32_t *error);
+
+// The same for the first `length` characters of `text`.
+char *ownedCopyOf(const char *text, std::size_t length, int32_t *error);
+
+}  // namespace kygx
+
+#endif  // KYGX_NOTES_HOST_MEMORY_H

@@ -1,0 +1,17 @@
+// The note section writer behind KyGxNoteSave.
+#ifndef KYGX_PERSIST_SECTION_WRITER_H
+#define KYGX_PERSIST_SECTION_WRITER_H
+
+#include <cstdio>
+
+#include "note_item.h"
+
+namespace kygx {
+
+// Writes one note block per note of `noteList` into `file`; nothing for a
+// null or empty list. *error is set to 0, then receives the list walks' words.
+void saveSection(NoteList noteList, std::FILE *file, int32_t *error);
+
+}  // namespace kygx
+
+#endif  // KYGX_PERSIST_SECTION_WRITER_H

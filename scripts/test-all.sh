@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite on every target this machine has.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --workflow --preset default

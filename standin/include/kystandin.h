@@ -1,0 +1,83 @@
+/* Controls and records of the stand-in host libraries, for tests, tools and
+ * the demo host only; the plug-in never includes this header.
+ *
+ * Accounting: every block of KyUtMemAlloc / KyUtMemAllocText and every list
+ * of KyUtListCreate counts as one live block until it is released. Fault
+ * injection covers the same operations. */
+#ifndef KY_STANDIN_H
+#define KY_STANDIN_H
+
+#include "ky_host.h"
+
+#if defined(KYUTMEM_BUILDING)
+#define KYSTANDIN_MEM_API KY_EXPORT
+#else
+#define KYSTANDIN_MEM_API KY_IMPORT
+#endif
+#if defined(KYUTIL_BUILDING)
+#define KYSTANDIN_UTIL_API KY_EXPORT
+#else
+#define KYSTANDIN_UTIL_API KY_IMPORT
+#endif
+#if defined(KYUTOM_BUILDING)
+#define KYSTANDIN_OM_API KY_EXPORT
+#else
+#define KYSTANDIN_OM_API KY_IMPORT
+#endif
+
+KY_EXTERN_C_BEGIN
+
+/* ---- KyUtMem: accounting and fault injection ---- */
+
+/* Number of live blocks (memory blocks and lists) right now. */
+KYSTANDIN_MEM_API size_t KY_CALL KyStandinLiveBlocks(void);
+
+/* Number of allocations and list creations attempted since the process
+ * started (failed ones included); a sweep takes the difference over a run. */
+KYSTANDIN_MEM_API uint64_t KY_CALL KyStandinAllocAttempts(void);
+
+typedef enum KyStandinFailMode {
+  KY_STANDIN_FAIL_ONCE = 0,      /* only the Nth attempt fails */
+  KY_STANDIN_FAIL_FROM_THEN = 1, /* the Nth and every later attempt fail */
+} KyStandinFailMode;
+
+/* Makes the nth allocation or list creation from now fail (n = 1: the next
+ * one): it returns null with a nonzero error word. n = 0 turns it off. */
+KYSTANDIN_MEM_API void KY_CALL KyStandinFailAlloc(uint32_t n, KyStandinFailMode mode);
+
+/* Used by KyUtil's list creation: returns nonzero when this attempt is to
+ * fail, counting it as one attempt. */
+KYSTANDIN_MEM_API int32_t KY_CALL KyStandinTakeAttempt(void);
+
+/* Counts a list as a live block (+1) or releases it (-1). */
+KYSTANDIN_MEM_API void KY_CALL KyStandinCountList(int32_t delta);
+
+/* ---- KyUtil: time settings ---- */
+
+/* Sets the scenario epoch, the instant that ISO-8601 times count from, as an
+ * ISO-8601 UTC text. Returns 0, or nonzero (epoch unchanged) when unreadable.
+ * The epoch starts at 1970-01-01T00:00:00Z. */
+KYSTANDIN_UTIL_API int32_t KY_CALL KyStandinSetScenarioEpoch(const char *iso8601);
+
+/* ---- KyUtOM: recorded messages and redraw keys ---- */
+
+/* One message recorded by KyUtOMSendMsg. */
+typedef struct KyStandinSentMsg {
+  KyObject object;
+  int32_t scope;
+  char name[32]; /* the message name, cut to 31 characters */
+  void *data;
+} KyStandinSentMsg;
+
+/* Number of messages recorded since the last clear. */
+KYSTANDIN_OM_API size_t KY_CALL KyStandinSentCount(void);
+
+/* The index-th recorded message (0 first), or null past the end. */
+KYSTANDIN_OM_API const KyStandinSentMsg *KY_CALL KyStandinSent(size_t index);
+
+/* Forgets the recorded messages. */
+KYSTANDIN_OM_API void KY_CALL KyStandinClearSent(void);
+
+KY_EXTERN_C_END
+
+#endif /* KY_STANDIN_H */
