@@ -45,6 +45,12 @@ typedef enum KyStandinFailMode {
  * one): it returns null with a nonzero error word. n = 0 turns it off. */
 KYSTANDIN_MEM_API void KY_CALL KyStandinFailAlloc(uint32_t n, KyStandinFailMode mode);
 
+/* Number of KyUtMemForget calls that did not directly follow the release of
+ * the block their variable points to, read over the width they were given
+ * (a width other than a pointer's, or a variable that held something else).
+ * Such a call still clears `width` bytes and writes a nonzero error word. */
+KYSTANDIN_MEM_API uint64_t KY_CALL KyStandinForgetMismatches(void);
+
 /* Used by KyUtil's list creation: returns nonzero when this attempt is to
  * fail, counting it as one attempt. */
 KYSTANDIN_MEM_API int32_t KY_CALL KyStandinTakeAttempt(void);

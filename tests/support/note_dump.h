@@ -20,17 +20,24 @@ namespace kygx::test {
 std::string dumpNotes(NoteList list);
 
 // A fixture that fails the test when the stand-in's live-block count at its
-// end differs from the count at its start.
+// end differs from the count at its start, or when a KyUtMemForget call did
+// not follow the release of its variable's block. Turns fault injection off.
 class LeakCheckedTest : public ::testing::Test {
  protected:
-  void SetUp() override { liveAtStart_ = KyStandinLiveBlocks(); }
+  void SetUp() override {
+    liveAtStart_ = KyStandinLiveBlocks();
+    mismatchesAtStart_ = KyStandinForgetMismatches();
+  }
   void TearDown() override {
     KyStandinFailAlloc(0, KY_STANDIN_FAIL_ONCE);
     EXPECT_EQ(KyStandinLiveBlocks(), liveAtStart_) << "stand-in blocks leaked";
+    EXPECT_EQ(KyStandinForgetMismatches(), mismatchesAtStart_)
+        << "KyUtMemForget did not follow the release of its variable's block";
   }
 
  private:
   std::size_t liveAtStart_ = 0;
+  uint64_t mismatchesAtStart_ = 0;
 };
 
 }  // namespace kygx::test
