@@ -27,6 +27,20 @@
 
 KY_EXTERN_C_BEGIN
 
+/* Error words the stand-in writes on failure (it never writes 0: callers set
+ * the word to 0 beforehand). */
+enum {
+  KY_STANDIN_ERR_NO_MEMORY = 1,       /* allocation or list creation failed (or was made to) */
+  KY_STANDIN_ERR_NULL_LIST = 2,       /* a null list handle */
+  KY_STANDIN_ERR_NOT_FOUND = 3,       /* KyUtListRemove: no element matches the key */
+  KY_STANDIN_ERR_BAD_TIME_TEXT = 4,   /* KyUtTextToTime: the text is not a time */
+  KY_STANDIN_ERR_BAD_DATE_FORMAT = 5, /* KyUtTextToTime: unknown date format */
+  KY_STANDIN_ERR_FORGET_MISMATCH = 6, /* KyUtMemForget did not follow its release */
+  KY_STANDIN_ERR_NULL_ARGUMENT = 7,   /* a null object, interval, function or name */
+  KY_STANDIN_ERR_BAD_KIND = 8,        /* KyUtListCreate: a kind other than 1 or 4 */
+  KY_STANDIN_ERR_LIST_FULL = 9,       /* KyUtListAdd: the count would pass INT32_MAX */
+};
+
 /* ---- KyUtMem: accounting and fault injection ---- */
 
 /* Number of live blocks (memory blocks and lists) right now. */
