@@ -3,6 +3,8 @@
 #ifndef KYGX_NOTES_NOTE_DISPLAY_H
 #define KYGX_NOTES_NOTE_DISPLAY_H
 
+#include <cstddef>
+
 #include "note_item.h"
 
 namespace kygx {
@@ -12,8 +14,8 @@ inline constexpr std::size_t kNoteTextCapacity = 1023;
 
 // Returns the text shown at the current animation time (" " then "\n" and
 // the message of each shown note), owned by the caller, or null when no note
-// shows. Sets the library's last-suppress-label flag. Text beyond 1022
-// characters is cut.
+// shows or the text block cannot be allocated. Sets the library's
+// last-suppress-label flag. Text beyond 1022 characters is cut.
 char *noteRetrieve(NoteList noteList, int32_t *error);
 
 // Returns 1 when the latest noteRetrieve showed a note with suppressLabel set.

@@ -1,0 +1,76 @@
+#include "note_list.h"
+
+#include "host_memory.h"
+
+namespace kygx {
+
+NoteList noteInit() {
+  int32_t error = 0;  // the creation's word is neither examined nor reported
+  return KyUtListCreate(noteRelease, noteCompare, KY_UT_LIST_ORDERED, &error);
+}
+
+NoteItem *noteAddItem(KyObject, NoteList noteList, int32_t, int32_t *error) {
+  int32_t local = 0;
+  // A list made here could never reach the caller, so a null list adds nothing.
+  if (noteList == nullptr) {
+    *error = local;
+    return nullptr;
+  }
+  auto *note = static_cast<NoteItem *>(KyUtMemAlloc(1, sizeof(NoteItem), &local));
+  if (note == nullptr) {
+    *error = local;  // the host's failure word
+    return nullptr;
+  }
+  note->status = NoteStatusInterval;
+  note->suppressLabel = 0;
+  note->message = nullptr;
+  note->intervals = nullptr;
+  note->noteNumber = KyUtListCount(noteList, &local) + 1;  // counted before the add
+  if (KyUtListAdd(note, noteList, &local) != 0) {
+    // Not in the list, so it is still ours to release.
+    void *record = note;
+    int32_t scratch = 0;
+    releaseAndForget(record, &scratch);
+    *error = local;
+    return nullptr;
+  }
+  *error = local;
+  return note;
+}
+
+void KY_CALL noteRelease(void *note, int32_t *error) {
+  if (note == nullptr) {
+    *error = 0;
+    return;
+  }
+  int32_t local = 0;
+  auto *item = static_cast<NoteItem *>(note);
+  if (item->intervals != nullptr) {
+    KyUtListFree(item->intervals, &local);  // releases each interval, then the list
+    item->intervals = nullptr;
+  }
+  releaseAndForget(item->message, &local);
+  releaseAndForget(note, &local);  // forgets this callback's own variable
+  *error = local;
+}
+
+int32_t KY_CALL noteCompare(const void *left, const void *right) {
+  const int32_t a = static_cast<const NoteItem *>(left)->noteNumber;
+  const int32_t b = static_cast<const NoteItem *>(right)->noteNumber;
+  if (a > b) return 1;
+  if (a < b) return -1;
+  return 0;
+}
+
+int32_t noteListFree(NoteList noteList, int32_t *error) {
+  if (noteList == nullptr) {
+    *error = 0;
+    return 0;
+  }
+  int32_t local = 0;
+  const int32_t result = KyUtListFree(noteList, &local);
+  *error = local;
+  return result;
+}
+
+}  // namespace kygx
