@@ -25,9 +25,22 @@ std::string dumpNotes(NoteList list) {
   int32_t error = 0;
   KyUtListRewind(list, &error);
   while (auto *note = static_cast<NoteItem *>(KyUtListNext(list, &error))) {
-    out += "#" + std::to_string(note->noteNumber) + " s=" + std::to_string(note->status) +
-           " l=" + std::to_string(note->suppressLabel) + " m=";
-    out += note->message ? "\"" + std::string(note->message) + "\"" : std::string("null");
+    // Appended piece by piece: chained operator+ on temporaries trips a false
+    // -Wrestrict in GCC 12 at -O3.
+    out += "#";
+    out += std::to_string(note->noteNumber);
+    out += " s=";
+    out += std::to_string(note->status);
+    out += " l=";
+    out += std::to_string(note->suppressLabel);
+    out += " m=";
+    if (note->message != nullptr) {
+      out += "\"";
+      out += note->message;
+      out += "\"";
+    } else {
+      out += "null";
+    }
     out += " i=";
     if (note->intervals == nullptr) {
       out += "null";
