@@ -1,0 +1,54 @@
+"""Checks that a DLL exports exactly the plug-in's thirteen functions, by
+undecorated name, at their fixed ordinals, and prints the table it read.
+
+Usage: check_exports.py <objdump> <dll>"""
+
+import sys
+
+import pe_dump
+
+# The host finds the plug-in's functions by these names or ordinals.
+EXPECTED = {
+    1: "KyGxNoteAddItem",
+    2: "KyGxNoteInit",
+    3: "KyGxNoteSave",
+    4: "KyGxNoteLoad",
+    5: "KyGxNoteInquireDraw",
+    6: "KyGxNoteFreeListElem",
+    7: "KyGxNoteListCmp",
+    8: "KyGxNoteListFree",
+    10: "KyGxNoteRetrieve",
+    11: "KyGxNoteSupressLabel",
+    12: "KyGxNoteUpdateEpoch",
+    13: "KyNoteNewRmtMsgHdlr",
+    14: "KyGxNoteOldLoad",
+}
+
+
+def main(objdump, dll):
+    base, slots, names = pe_dump.exports(pe_dump.private_headers(objdump, dll))
+    print(f"export table of {dll} (ordinal base {base}):")
+    for ordinal in sorted(set(slots) | set(names)):
+        print(f"  {ordinal:3d}  {names.get(ordinal, '(no name)'):24s} {slots.get(ordinal, '(no address)')}")
+
+    faults = []
+    if base != 1:
+        faults.append(f"ordinal base is {base}, not 1")
+    for ordinal in sorted(set(EXPECTED) | set(names)):
+        want, got = EXPECTED.get(ordinal), names.get(ordinal)
+        if want != got:
+            faults.append(f"ordinal {ordinal}: exported {got!r}, expected {want!r}")
+    for ordinal in sorted(set(slots) - set(EXPECTED)):
+        faults.append(f"ordinal {ordinal} has an address but the plug-in assigns it none")
+    for ordinal, kind in sorted(slots.items()):
+        if kind != "Export":
+            faults.append(f"ordinal {ordinal} is a {kind}, not the plug-in's own code")
+    faults += [f"decorated name {name}" for name in names.values() if "@" in name]
+
+    for fault in faults:
+        print("FAULT:", fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
