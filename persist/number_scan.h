@@ -1,0 +1,99 @@
+// Number texts read the way the C library reads them in the C locale, one
+// character at a time, so that the readers neither depend on the process's
+// locale nor need a buffer for a number of any length.
+//
+// A scanner is fed the characters that follow a number's start. feed() takes
+// a character when the characters taken so far and that one are still the
+// beginning of some number text, and refuses it otherwise (taking nothing).
+// Fed from a file with one character pushed back on refusal, this is the
+// "%d" and "%lf" scanning rule: the longest such beginning is consumed, and
+// the conversion fails when it is not a whole number text ("-", "1e+",
+// "0x", "infin"). Fed from a token, value() gives what the decimal-to-binary
+// conversion of the token's leading part gives ("1e+" is 1, "0x" is 0).
+#ifndef KYGX_PERSIST_NUMBER_SCAN_H
+#define KYGX_PERSIST_NUMBER_SCAN_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kygx {
+
+// True for the white space that "%s", "%d" and "%lf" pass over in the C
+// locale: space, tab, newline, carriage return, vertical tab, form feed.
+bool isCSpace(int c);
+
+// A signed decimal integer: optional sign, then decimal digits.
+class IntScanner {
+ public:
+  // Takes `c` when it extends the beginning of an integer text.
+  bool feed(int c);
+  // True when the characters taken form an integer text.
+  bool complete() const { return sawDigit_; }
+  // True when complete and the value lies in the int32_t range.
+  bool fits() const;
+  // The value; meaningful only when fits().
+  int32_t value() const;
+
+ private:
+  bool sawSign_ = false;
+  bool negative_ = false;
+  bool sawDigit_ = false;
+  uint64_t magnitude_ = 0;  // saturates just past the range, never overflows
+};
+
+// A floating-point number: optional sign, then a decimal mantissa with an
+// optional "e" exponent, a "0x" hexadecimal mantissa with an optional "p"
+// exponent, "inf", "infinity", "nan" or "nan(" letters, digits, "_" ")";
+// letters in any case.
+class FloatScanner {
+ public:
+  // Takes `c` when it extends the beginning of a number text.
+  bool feed(int c);
+  // True when the characters taken form a whole number text.
+  bool complete() const;
+  // The correctly rounded value of the longest whole number text among the
+  // beginnings taken, 0 when there is none; out of range gives +-inf or +-0.
+  double value() const;
+
+  // Significant digits kept; later ones only mark the value as inexact,
+  // which decides a tie of rounding just as all of them would.
+  static constexpr std::size_t kDecimalDigitsKept = 800;
+  static constexpr std::size_t kHexDigitsKept = 24;
+
+ private:
+  enum class Phase {
+    Start,
+    Signed,
+    Mantissa,
+    ExpMarker,
+    ExpSigned,
+    ExpDigits,
+    Word,
+    NanOpen,
+    NanDone
+  };
+  enum class Kind { Decimal, Hex, Infinity, NaN };
+
+  bool feedMantissa(int c);
+  bool feedWord(int c);
+  void takeDigit(int digit);
+  double mantissaValue() const;
+
+  Phase phase_ = Phase::Start;
+  Kind kind_ = Kind::Decimal;
+  bool negative_ = false;
+  bool sawPoint_ = false;
+  bool sawDigit_ = false;  // a digit of the current kind's mantissa
+  bool zeroOnly_ = false;  // the mantissa so far is exactly "0", so "x" may follow
+  char digits_[kDecimalDigitsKept + 1] = {};  // significant digits, as characters
+  std::size_t digitCount_ = 0;
+  bool inexact_ = false;  // a nonzero digit was dropped
+  int64_t scale_ = 0;     // value = digits * base^scale * 2^exponent or 10^exponent
+  bool expNegative_ = false;
+  int64_t exponent_ = 0;        // saturates; far beyond any double's range
+  std::size_t wordLength_ = 0;  // letters of "INFINITY" or "NAN" taken
+};
+
+}  // namespace kygx
+
+#endif  // KYGX_PERSIST_NUMBER_SCAN_H

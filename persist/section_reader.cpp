@@ -1,0 +1,243 @@
+// The note section reader, shared by KyGxNoteLoad and KyGxNoteOldLoad: they
+// differ only in where the reader finds its file.
+#include "section_reader.h"
+
+#include <cstring>
+
+#include "host_memory.h"
+#include "note_list.h"
+#include "number_scan.h"
+#include "section_input.h"
+
+namespace kygx {
+namespace {
+
+// Upper-cases a to z in place; every other byte stays as it is.
+void upperCase(char *token) {
+  for (; *token != '\0'; ++token) {
+    if (*token >= 'a' && *token <= 'z') *token = static_cast<char>(*token - 'a' + 'A');
+  }
+}
+
+// Keyword match: the token begins with the keyword (a shorter one does not).
+bool startsWith(const char *token, const char *keyword) {
+  return std::strncmp(token, keyword, std::strlen(keyword)) == 0;
+}
+
+// Exact keyword match: the whole token.
+bool equals(const char *token, const char *keyword) {
+  return std::strcmp(token, keyword) == 0;
+}
+
+// The decimal-to-binary conversion of the token's leading part; 0 when it
+// does not begin with a number.
+double leadingNumber(const char *token) {
+  FloatScanner scanner;
+  for (; *token != '\0' && scanner.feed(static_cast<unsigned char>(*token)); ++token) {
+  }
+  return scanner.value();
+}
+
+// One call's reading: the open note, the three buffers and the services'
+// error word, which is never examined.
+class SectionReader {
+ public:
+  SectionReader(std::FILE *const *file, NoteList target) : in_(file), target_(target) {}
+  SectionReader(const SectionReader &) = delete;
+  SectionReader &operator=(const SectionReader &) = delete;
+  ~SectionReader() { discardOpenNote(); }
+
+  // Reads note blocks into the target list: true after END LBLNOTES (the
+  // file just after LBLNOTES), false when the file ended first. A note still
+  // open at either is released.
+  bool run();
+
+ private:
+  bool onBegin();  // false when the file ended inside an interval block
+  bool onEnd();    // true at END LBLNOTES
+  void onStatus();
+  void onSuppressLabel();
+  void onMessage();
+  void onNoteNumber();
+  bool readIntervalBlock();  // false when the file ended inside it
+  void addInterval(double start, double stop);
+  void openNote();
+  void closeNote();
+  void discardOpenNote();
+
+  SectionInput in_;
+  NoteList target_;  // null: the notes read are released (no list reaches the caller)
+  NoteItem *open_ = nullptr;
+  TokenBuffer keyword_ = {};
+  TokenBuffer value_ = {};
+  TokenBuffer closing_ = {};
+  int32_t error_ = 0;
+};
+
+bool SectionReader::run() {
+  for (;;) {
+    if (!in_.readToken(keyword_)) return false;
+    if (keyword_[0] == '#') {  // a comment, only where a keyword is expected
+      in_.skipRestOfLine();
+      continue;
+    }
+    upperCase(keyword_);
+    // The first keyword that matches decides, in this order; no match: skipped.
+    if (startsWith(keyword_, "BEGIN")) {
+      if (!onBegin()) return false;
+    } else if (startsWith(keyword_, "END")) {
+      if (onEnd()) return true;
+    } else if (startsWith(keyword_, "STATUS")) {
+      onStatus();
+    } else if (startsWith(keyword_, "SUPPRESSLABEL")) {
+      onSuppressLabel();
+    } else if (startsWith(keyword_, "MESSAGE")) {
+      onMessage();
+    } else if (startsWith(keyword_, "NOTENUMBER")) {
+      onNoteNumber();
+    }
+  }
+}
+
+bool SectionReader::onBegin() {
+  if (!in_.readToken(value_)) return true;  // the next read finds the end
+  upperCase(value_);
+  if (startsWith(value_, "NOTE")) {
+    openNote();
+  } else if (startsWith(value_, "INTERVALS") && open_ != nullptr) {
+    return readIntervalBlock();
+  }
+  return true;
+}
+
+bool SectionReader::onEnd() {
+  if (!in_.readToken(value_)) return false;
+  upperCase(value_);
+  if (startsWith(value_, "LBLNOTES")) return true;
+  if (startsWith(value_, "NOTE")) closeNote();
+  return false;
+}
+
+void SectionReader::onStatus() {
+  if (!in_.readToken(value_) || open_ == nullptr) return;
+  upperCase(value_);
+  if (startsWith(value_, "ON")) {
+    open_->status = NoteStatusOn;
+  } else if (startsWith(value_, "OFF")) {
+    open_->status = NoteStatusOff;
+  } else if (startsWith(value_, "INTERVAL")) {
+    open_->status = NoteStatusInterval;
+  }
+}
+
+void SectionReader::onSuppressLabel() {
+  if (!in_.readToken(value_) || open_ == nullptr) return;
+  upperCase(value_);
+  if (startsWith(value_, "ON")) {
+    open_->suppressLabel = 1;
+  } else if (startsWith(value_, "OFF")) {
+    open_->suppressLabel = 0;
+  }
+}
+
+void SectionReader::onMessage() {
+  in_.readRestOfLine(value_);
+  if (open_ == nullptr) return;
+  // The line replaces the note's message; nothing after the keyword means
+  // no message, as the writer writes a note without one. A copy that cannot
+  // be made leaves the note without a message.
+  char *copy = value_[0] == '\0' ? nullptr : ownedCopy(value_, &error_);
+  releaseAndForget(open_->message, &error_);
+  open_->message = copy;
+}
+
+void SectionReader::onNoteNumber() {
+  int32_t number = 0;
+  // A number outside the int32_t range is read and ignored, like no number.
+  if (in_.scanInt(&number) && open_ != nullptr) open_->noteNumber = number;
+}
+
+bool SectionReader::readIntervalBlock() {
+  // A new list replaces the note's intervals. When it cannot be created the
+  // block is still read to its end, and its intervals are dropped.
+  if (open_->intervals != nullptr) {
+    KyUtListFree(open_->intervals, &error_);
+    open_->intervals = nullptr;
+  }
+  open_->intervals =
+      KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error_);
+  for (;;) {
+    if (!in_.readToken(value_)) return false;
+    upperCase(value_);
+    if (equals(value_, "END")) {
+      if (in_.readToken(closing_)) {
+        upperCase(closing_);
+        if (equals(closing_, "INTERVALS")) return true;
+      }
+      continue;  // any other END pair is ignored, END NOTE included
+    }
+    const double start = leadingNumber(value_);
+    double stop = 0.0;
+    // A stop time that cannot be scanned gives an interval of the start
+    // instant alone; whatever the scan left is read as the next token.
+    if (!in_.scanDouble(&stop)) stop = start;
+    addInterval(start, stop);
+  }
+}
+
+void SectionReader::addInterval(double start, double stop) {
+  KyUtList intervals = open_->intervals;
+  if (intervals == nullptr) return;  // its list could not be created
+  auto *item = static_cast<IntervalItem *>(
+      static_cast<void *>(KyUtMemAllocText(1, sizeof(IntervalItem), &error_)));
+  if (item == nullptr) return;  // this interval is dropped
+  item->start = start;
+  item->stop = stop;
+  item->mode = KY_INTERVAL_MODE;
+  item->extra = 0;
+  if (KyUtListAdd(item, intervals, &error_) != 0) releaseAndForget(item, &error_);
+}
+
+void SectionReader::openNote() {
+  discardOpenNote();
+  open_ = static_cast<NoteItem *>(KyUtMemAlloc(1, sizeof(NoteItem), &error_));
+  if (open_ == nullptr) return;  // the block is read as if it had no BEGIN NOTE
+  open_->status = NoteStatusInterval;
+  open_->noteNumber = 0;
+  open_->suppressLabel = 0;
+  open_->message = nullptr;
+  open_->intervals = nullptr;
+}
+
+void SectionReader::closeNote() {
+  NoteItem *note = open_;
+  open_ = nullptr;
+  if (note == nullptr) return;
+  // Without a target list, or when the list will not take it, the note is
+  // still ours: release it.
+  if (target_ == nullptr || KyUtListAdd(note, target_, &error_) != 0) noteRelease(note, &error_);
+}
+
+void SectionReader::discardOpenNote() {
+  if (open_ == nullptr) return;
+  noteRelease(open_, &error_);
+  open_ = nullptr;
+}
+
+}  // namespace
+
+int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error) {
+  *error = 0;
+  SectionReader reader(&file, noteList);
+  return reader.run() ? 0 : -1;
+}
+
+NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error) {
+  *error = 0;
+  if (fileInfo == nullptr) return noteList;
+  SectionReader reader(&fileInfo->file, noteList);
+  reader.run();
+  return noteList;
+}
+
+}  // namespace kygx
