@@ -23,7 +23,8 @@ KYUTOM_API void KY_CALL KyUtOMSendMsg(KyObject object, int32_t scope, const char
                                       void *data, int32_t *error);
 
 /* Returns the object's redraw key: the same key every time for one object,
- * which a redraw list (found by identity) finds equal. The host owns it. */
+ * which a redraw list (found by identity) finds equal. The host owns it.
+ * A null object has none: null, error nonzero. */
 KYUTOM_API void *KY_CALL KyUtOMRedrawKey(KyObject object, int32_t *error);
 
 KY_EXTERN_C_END

@@ -58,7 +58,8 @@ KYUTIL_API void KY_CALL KyUtListRewind(KyUtList list, int32_t *error);
 /* Returns the element at the cursor and advances it; null at the end. */
 KYUTIL_API void *KY_CALL KyUtListNext(KyUtList list, int32_t *error);
 
-/* Calls `function(element, argument, error)` for every element. */
+/* Calls `function(element, argument, error)` for every element, in walk
+ * order; the list's cursor is left where it was. */
 KYUTIL_API void KY_CALL KyUtListApply(KyUtList list, KyUtApplyFn function, int32_t argument,
                                       int32_t *error);
 
@@ -94,8 +95,8 @@ enum {
   KY_DATE_FORMAT_ISO8601 = 1, /* UTC date-time, such as 2026-12-18T09:30:00Z */
 };
 
-/* Converts a time text to a time on the interval scale. An unreadable text
- * gives 0 and a nonzero error word. */
+/* Converts a time text to a time on the interval scale. An unreadable text,
+ * or a date format other than these, gives 0 and a nonzero error word. */
 KYUTIL_API double KY_CALL KyUtTextToTime(const char *text, int32_t dateFormat, int32_t *error);
 
 /* Capacity of the buffer that KyUtReadRestOfLine fills: 79 characters plus

@@ -3,7 +3,21 @@
  *
  * Accounting: every block of KyUtMemAlloc / KyUtMemAllocText and every list
  * of KyUtListCreate counts as one live block until it is released. Fault
- * injection covers the same operations. */
+ * injection covers the same operations.
+ *
+ * Where the stand-in is stricter or more definite than the host's contracts:
+ *  1. Both list kinds walk in the order of addition; KyUtListCreate rejects
+ *     kinds other than 1 and 4. Removing an element during a walk keeps the
+ *     cursor on the element it would have returned next.
+ *  2. KyUtMemAllocText fills its blocks with 0xA5, never zero. KyUtMemFree of
+ *     a pointer that is not a live block (a double free) prints a line to
+ *     stderr and aborts the process.
+ *  3. KyUtTextToTime reads seconds as [sign] digits [. digits] [e [sign]
+ *     digits] and ISO-8601 as YYYY-MM-DDTHH:MM:SS[.fraction] then Z or
+ *     +hh:mm / -hh:mm, blanks allowed around either, independent of the
+ *     locale; ISO times count from the scenario epoch below.
+ *  4. Redraw keys live until the process ends and are not live blocks.
+ *  5. Every service runs on one thread at a time, as the host's do. */
 #ifndef KY_STANDIN_H
 #define KY_STANDIN_H
 
@@ -92,7 +106,8 @@ typedef struct KyStandinSentMsg {
 /* Number of messages recorded since the last clear. */
 KYSTANDIN_OM_API size_t KY_CALL KyStandinSentCount(void);
 
-/* The index-th recorded message (0 first), or null past the end. */
+/* The index-th recorded message (0 first), or null past the end; valid until
+ * the next message is sent or the record is cleared. */
 KYSTANDIN_OM_API const KyStandinSentMsg *KY_CALL KyStandinSent(size_t index);
 
 /* Forgets the recorded messages. */

@@ -56,5 +56,5 @@ int32_t KY_CALL KyStandinTakeAttempt(void) {
 }
 
 void KY_CALL KyStandinCountList(int32_t delta) {
-  kystandin::mem::adjustLiveBlocks(delta > 0 ? 1 : -1);
+  if (delta != 0) kystandin::mem::adjustLiveBlocks(delta > 0 ? 1 : -1);
 }

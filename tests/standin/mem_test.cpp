@@ -180,7 +180,7 @@ TEST(MemForget, MismatchesClearTheVariableAndAreCounted) {
       KyUtMemFree(other, &error);
       other = nullptr;
     }
-    if (fault == kNarrowWidth) width = 4;
+    if (fault == kNarrowWidth) width = sizeof variable / 2;
     if (fault == kSecondForget) {
       void *copy = block;
       KyUtMemForget(&copy, sizeof copy, &error);
