@@ -19,8 +19,8 @@ enum {
 
 /* The host's connection record of the remote command channel. */
 typedef struct ConnInfo {
-  int32_t redrawNow;    /* nonzero: redraw the object at once after a command */
-  KyUtList redrawList;  /* or null: objects' redraw keys awaiting a deferred redraw */
+  int32_t redrawNow;     /* nonzero: redraw the object at once after a command */
+  KyUtList redrawList;   /* or null: objects' redraw keys awaiting a deferred redraw */
   intptr_t hostWords[4]; /* the host's own members */
   int32_t formatReplies; /* nonzero: replies as header and value lines in replyLines */
 } ConnInfo;
@@ -32,14 +32,14 @@ typedef struct TimeUnits {
 
 /* The host's record of one remote command, filled for one handler call. */
 typedef struct RmtMsg {
-  const char *cmdName;   /* the command word; never changed */
-  char *cmdArgs;         /* argument text, never null; tokenised in place */
-  intptr_t hostWord;     /* the host's own member */
-  int32_t ackStatus;     /* MsgAck or MsgNack; untouched for an unknown word */
-  KyUtList replyLines;   /* formatted reply: owned lines; set by GETNUMNOTES */
-  char *replyText;       /* plain reply: an owned text; set by GETNUMNOTES */
-  ConnInfo *conn;        /* the connection; never null */
-  TimeUnits *timeUnits;  /* the command's time settings; never null */
+  const char *cmdName;  /* the command word; never changed */
+  char *cmdArgs;        /* argument text, never null; tokenised in place */
+  intptr_t hostWord;    /* the host's own member */
+  int32_t ackStatus;    /* MsgAck or MsgNack; untouched for an unknown word */
+  KyUtList replyLines;  /* formatted reply: owned lines; set by GETNUMNOTES */
+  char *replyText;      /* plain reply: an owned text; set by GETNUMNOTES */
+  ConnInfo *conn;       /* the connection; never null */
+  TimeUnits *timeUnits; /* the command's time settings; never null */
 } RmtMsg;
 
 /* The host's file record of the legacy section reader. */

@@ -19,8 +19,8 @@ enum {
 };
 
 /* Has the host handle the message `name` for `object`. */
-KYUTOM_API void KY_CALL KyUtOMSendMsg(KyObject object, int32_t scope, const char *name,
-                                      void *data, int32_t *error);
+KYUTOM_API void KY_CALL KyUtOMSendMsg(KyObject object, int32_t scope, const char *name, void *data,
+                                      int32_t *error);
 
 /* Returns the object's redraw key: the same key every time for one object,
  * which a redraw list (found by identity) finds equal. The host owns it.

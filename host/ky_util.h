@@ -83,8 +83,7 @@ KYUTIL_API int32_t KY_CALL KyUtIntervalCmp(const void *left, const void *right);
 /* Applied to every interval on an epoch change: `epochChange` is the whole
  * number of seconds by which the epoch moved; start and stop move the other
  * way by that amount. */
-KYUTIL_API void KY_CALL KyUtIntervalShiftEpoch(void *interval, int32_t epochChange,
-                                               int32_t *error);
+KYUTIL_API void KY_CALL KyUtIntervalShiftEpoch(void *interval, int32_t epochChange, int32_t *error);
 
 /* Returns nonzero when `time` lies in one of the list's intervals. */
 KYUTIL_API int32_t KY_CALL KyUtTimeInIntervals(double time, KyUtList intervals, int32_t *error);
