@@ -8,14 +8,18 @@
 
 extern "C" {
 
-NoteList KY_CALL KyGxNoteInit(void) { return kygx::noteInit(); }
+NoteList KY_CALL KyGxNoteInit(void) {
+  return kygx::noteInit();
+}
 
 NoteItem *KY_CALL KyGxNoteAddItem(KyObject object, NoteList noteList, int32_t reserved,
                                   int32_t *error) {
   return kygx::noteAddItem(object, noteList, reserved, error);
 }
 
-void KY_CALL KyGxNoteFreeListElem(void *note, int32_t *error) { kygx::noteRelease(note, error); }
+void KY_CALL KyGxNoteFreeListElem(void *note, int32_t *error) {
+  kygx::noteRelease(note, error);
+}
 
 int32_t KY_CALL KyGxNoteListCmp(const void *left, const void *right) {
   return kygx::noteCompare(left, right);
@@ -29,7 +33,9 @@ char *KY_CALL KyGxNoteRetrieve(NoteList noteList, int32_t *error) {
   return kygx::noteRetrieve(noteList, error);
 }
 
-int32_t KY_CALL KyGxNoteSupressLabel(void) { return kygx::noteSuppressLabel(); }
+int32_t KY_CALL KyGxNoteSupressLabel(void) {
+  return kygx::noteSuppressLabel();
+}
 
 int32_t KY_CALL KyGxNoteInquireDraw(NoteList noteList, int32_t *error) {
   return kygx::noteInquireDraw(noteList, error);

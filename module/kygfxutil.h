@@ -61,8 +61,7 @@ KYGX_API int32_t KY_CALL KyGxNoteSupressLabel(void);
 KYGX_API int32_t KY_CALL KyGxNoteInquireDraw(NoteList noteList, int32_t *error);
 
 /* Shifts every note interval by the host's epoch-change word. */
-KYGX_API void KY_CALL KyGxNoteUpdateEpoch(NoteList noteList, int32_t epochChange,
-                                          int32_t *error);
+KYGX_API void KY_CALL KyGxNoteUpdateEpoch(NoteList noteList, int32_t epochChange, int32_t *error);
 
 /* Writes the list's note blocks into the open file. */
 KYGX_API void KY_CALL KyGxNoteSave(NoteList noteList, FILE *file, int32_t *error);
@@ -72,8 +71,7 @@ KYGX_API void KY_CALL KyGxNoteSave(NoteList noteList, FILE *file, int32_t *error
 KYGX_API int32_t KY_CALL KyGxNoteLoad(FILE *file, NoteList noteList, int32_t *error);
 
 /* The older reader: the file in a FileInfo; returns noteList. */
-KYGX_API NoteList KY_CALL KyGxNoteOldLoad(NoteList noteList, FileInfo *fileInfo,
-                                          int32_t *error);
+KYGX_API NoteList KY_CALL KyGxNoteOldLoad(NoteList noteList, FileInfo *fileInfo, int32_t *error);
 
 /* Interprets one remote note command; returns the object's list afterwards. */
 KYGX_API NoteList KY_CALL KyNoteNewRmtMsgHdlr(KyObject object, NoteList noteList, RmtMsg *msg,
