@@ -1,0 +1,64 @@
+// GETNUMNOTES: replies the number of notes.
+#include <cstdio>
+
+#include "host_memory.h"
+#include "single_word_commands.h"
+
+namespace kygx {
+namespace {
+
+// Header line of the formatted reply, without a newline.
+constexpr char kCountReplyHeader[] = "FORMAT 1 1 LabelNotes,NumNotes,KyCInt";
+
+// Capacity of the count text: "-2147483648\n" is 12 characters, plus the
+// terminator.
+constexpr std::size_t kCountTextCapacity = 13;
+
+// Returns a reply-line list (no release callback, so the host frees each
+// line, then the list) holding owned copies of the header and of
+// `countText`; null, with nothing left allocated, when the host cannot.
+KyUtList formattedReply(const char *countText, int32_t *error) {
+  KyUtList lines = KyUtListCreate(nullptr, nullptr, KY_UT_LIST_ORDERED, error);
+  if (lines == nullptr) return nullptr;
+  char *header = ownedCopy(kCountReplyHeader, error);
+  char *count = header != nullptr ? ownedCopy(countText, error) : nullptr;
+  if (count != nullptr && KyUtListAdd(header, lines, error) == 0 &&
+      KyUtListAdd(count, lines, error) == 0) {
+    return lines;
+  }
+  // Without a release callback the list frees only itself; the lines are ours.
+  int32_t scratch = 0;
+  KyUtListFree(lines, &scratch);
+  releaseAndForget(header, &scratch);
+  releaseAndForget(count, &scratch);
+  return nullptr;
+}
+
+}  // namespace
+
+CommandOutcome getNumNotes(const CommandContext &ctx, NoteList list) {
+  RmtMsg &msg = *ctx.msg;
+  msg.ackStatus = MsgAck;
+  const int32_t count = list != nullptr ? KyUtListCount(list, ctx.error) : 0;
+  char countText[kCountTextCapacity];
+  std::snprintf(countText, sizeof countText, "%d\n", count);
+
+  if (msg.conn->formatReplies != 0) {
+    KyUtList lines = formattedReply(countText, ctx.error);
+    if (lines == nullptr) {
+      msg.ackStatus = MsgNack;
+    } else {
+      msg.replyLines = lines;  // the host's from the return on
+    }
+  } else {
+    char *text = ownedCopy(countText, ctx.error);
+    if (text == nullptr) {
+      msg.ackStatus = MsgNack;
+    } else {
+      msg.replyText = text;
+    }
+  }
+  return {list, false};
+}
+
+}  // namespace kygx

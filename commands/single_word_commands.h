@@ -1,0 +1,38 @@
+// The eight single-word note commands. Each reads msg->cmdArgs by the token
+// rules, sets msg->ackStatus and returns the note list afterwards (possibly a
+// list it created) and whether the redraw step follows.
+#ifndef KYGX_COMMANDS_SINGLE_WORD_COMMANDS_H
+#define KYGX_COMMANDS_SINGLE_WORD_COMMANDS_H
+
+#include "command_context.h"
+
+namespace kygx {
+
+// "<number> <count> "start" "stop" ...": appends up to count intervals to the
+// note, creating the list and the note as needed. Never redraws.
+CommandOutcome setNoteInterval(const CommandContext &ctx, NoteList list);
+
+// "<status keyword>": sets every note's status.
+CommandOutcome setAllNotes(const CommandContext &ctx, NoteList list);
+
+// "<number> <ON|OFF>": sets one note's suppressLabel (ON 0, OFF 1).
+CommandOutcome setNoteLabel(const CommandContext &ctx, NoteList list);
+
+// "<number> <status keyword>": sets one note's status.
+CommandOutcome setNote(const CommandContext &ctx, NoteList list);
+
+// "<number>": removes and releases one note.
+CommandOutcome removeNote(const CommandContext &ctx, NoteList list);
+
+// Removes and releases every note; the list stays.
+CommandOutcome removeAllNotes(const CommandContext &ctx, NoteList list);
+
+// Replies the number of notes, as replyText or as two replyLines.
+CommandOutcome getNumNotes(const CommandContext &ctx, NoteList list);
+
+// "<number> "message"": creates the note or replaces its message.
+CommandOutcome registerNote(const CommandContext &ctx, NoteList list);
+
+}  // namespace kygx
+
+#endif  // KYGX_COMMANDS_SINGLE_WORD_COMMANDS_H
