@@ -1,0 +1,69 @@
+// Saving and loading again: what the writer writes, the reader reads back.
+#include <random>
+#include <string>
+
+#include "section_files.h"
+#include "section_fixtures.h"
+
+namespace kygx::test {
+namespace {
+
+using SectionRoundTrip = LeakCheckedTest;
+
+constexpr char kSectionEnd[] = "\t\tEND LBLNOTES\n";
+
+// Saves `list`, reads the bytes back and returns the notes read.
+std::string saveAndLoad(NoteList list) {
+  NoteList back = loadList(saveBytes(list) + kSectionEnd);
+  std::string notes = dumpNotes(back);
+  freeList(back);
+  return notes;
+}
+
+// A random time with at most six decimals, which six-digit fixed point keeps.
+double randomTime(std::mt19937 &random) {
+  const auto micros = static_cast<int64_t>(random() % 2'000'000'000'000) - 1'000'000'000'000;
+  return static_cast<double>(micros) / 1e6;
+}
+
+TEST_F(SectionRoundTrip, RandomNoteListsReadBackEqual) {
+  std::mt19937 random(5);  // mt19937's sequence is the same everywhere
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> messages;  // kept alive until the list is built
+    std::vector<NoteSpec> specs(random() % 6);
+    messages.reserve(specs.size());
+    for (NoteSpec &spec : specs) {
+      spec.number = static_cast<int32_t>(random());
+      spec.status = static_cast<int32_t>(random() % 3);
+      spec.suppressLabel = static_cast<int32_t>(random() % 2);
+      std::string message(random() % 80, ' ');
+      for (char &c : message) c = static_cast<char>(' ' + random() % 95);  // printable
+      if (!message.empty() && message[0] == ' ') message[0] = '_';         // no leading blank
+      messages.push_back(message);
+      spec.message = message.empty() ? nullptr : messages.back().c_str();
+      for (std::size_t n = random() % 4; n > 0; --n) {
+        spec.intervals.emplace_back(randomTime(random), randomTime(random));
+      }
+    }
+    NoteList list = buildList(specs);
+    EXPECT_EQ(saveAndLoad(list), dumpNotes(list)) << "round " << round;
+    freeList(list);
+  }
+}
+
+TEST_F(SectionRoundTrip, EveryFixtureReadsBackAfterSavingWhatWasRead) {
+  for (const SectionFixture &fixture : sectionFixtures()) {
+    SCOPED_TRACE(fixture.name);
+    NoteList list = loadList(fixture.text);
+    std::string expected = dumpNotes(list);
+    // An empty interval list is not written, so it reads back as none.
+    for (std::size_t at; (at = expected.find("i=[]")) != std::string::npos;) {
+      expected.replace(at, 4, "i=null");
+    }
+    EXPECT_EQ(saveAndLoad(list), expected);
+    freeList(list);
+  }
+}
+
+}  // namespace
+}  // namespace kygx::test
