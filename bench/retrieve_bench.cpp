@@ -1,0 +1,127 @@
+// KyGxNoteRetrieve of a 20-note list, half of it shown, with 1, 100 and
+// 10 000 intervals per note, beside its floor: one text block from the host's
+// allocator with the same shown messages copied into it. Both release the
+// text, as the host does after drawing it.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench_pairs.h"
+#include "kygfxutil.h"
+#include "note_fixture.h"
+
+namespace kygx::bench {
+namespace {
+
+// Notes in the list; the even ones (in list order) are shown.
+constexpr int32_t kNotes = 20;
+
+// Size of the display text block: 1022 characters plus the terminator.
+constexpr std::size_t kTextCapacity = 1023;
+
+// Interval i of a note lies in the slot [i * kSlot, i * kSlot + kSlot): a
+// shown note's covers the slot's first half, a hidden note's its last part,
+// and the animation time stands in the first half of the middle slot.
+constexpr double kSlot = 10.0;
+
+// Intervals are added in the order i = k * kScatterStride mod n, so that
+// neither the list's order nor the interval that matches is a sorted one. A
+// prime, coprime with every count benchmarked.
+constexpr std::size_t kScatterStride = 7919;
+
+// The list under test, and the messages of its shown notes in list order.
+struct RetrieveCase {
+  OwnedNoteList list;
+  std::vector<const char *> shown;
+};
+
+bool buildCase(std::size_t intervals, RetrieveCase &out) {
+  if (out.list.get() == nullptr) return false;
+  for (int32_t n = 0; n < kNotes; ++n) {
+    int32_t error = 0;
+    NoteItem *note = KyGxNoteAddItem(nullptr, out.list.get(), 0, &error);
+    if (note == nullptr || !setMessage(note, messageFor(n + 1))) return false;
+    const bool shown = n % 2 == 0;
+    for (std::size_t k = 0; k < intervals; ++k) {
+      const double slot = static_cast<double>(k * kScatterStride % intervals) * kSlot;
+      const bool added =
+          shown ? addInterval(note, slot, slot + 5.0) : addInterval(note, slot + 6.0, slot + 9.0);
+      if (!added) return false;
+    }
+    if (shown) out.shown.push_back(note->message);
+  }
+  KyUtAnimState()->currentTime = static_cast<double>(intervals / 2) * kSlot + 2.5;
+  return true;
+}
+
+// The text a retrieve must return for `shown`.
+std::string expectedText(const std::vector<const char *> &shown) {
+  std::string text = " ";
+  for (const char *message : shown) text.append("\n").append(message);
+  return text;
+}
+
+void retrieveEntry(benchmark::State &state) {
+  RetrieveCase fixture;
+  if (!buildCase(static_cast<std::size_t>(state.range(0)), fixture)) {
+    state.SkipWithError("the note list could not be made");
+    return;
+  }
+  int32_t error = 0;
+  char *first = KyGxNoteRetrieve(fixture.list.get(), &error);
+  const bool right = first != nullptr && expectedText(fixture.shown) == first;
+  KyUtMemFree(first, &error);
+  if (!right) {
+    state.SkipWithError("KyGxNoteRetrieve returned another text than the baseline builds");
+    return;
+  }
+  for (auto _ : state) {
+    char *text = KyGxNoteRetrieve(fixture.list.get(), &error);
+    benchmark::DoNotOptimize(text);
+    KyUtMemFree(text, &error);
+  }
+  state.counters["intervals"] = static_cast<double>(state.range(0));
+}
+
+void retrieveBaseline(benchmark::State &state) {
+  RetrieveCase fixture;
+  if (!buildCase(static_cast<std::size_t>(state.range(0)), fixture) ||
+      expectedText(fixture.shown).size() >= kTextCapacity) {
+    state.SkipWithError("the note list could not be made");
+    return;
+  }
+  int32_t error = 0;
+  for (auto _ : state) {
+    char *text = KyUtMemAllocText(1, kTextCapacity, &error);
+    if (text == nullptr) {
+      state.SkipWithError("the host could not allocate the text");
+      break;
+    }
+    std::size_t at = 0;
+    text[at++] = ' ';
+    for (const char *message : fixture.shown) {
+      text[at++] = '\n';
+      const std::size_t length = std::strlen(message);
+      std::memcpy(text + at, message, length);
+      at += length;
+    }
+    text[at] = '\0';
+    benchmark::DoNotOptimize(text);
+    benchmark::ClobberMemory();
+    KyUtMemFree(text, &error);
+  }
+  state.counters["intervals"] = static_cast<double>(state.range(0));
+}
+
+const bool registered = [] {
+  registerPair("KyGxNoteRetrieve", "intervals", {1, 100, 10000}, retrieveEntry, retrieveBaseline,
+               benchmark::kNanosecond);
+  return true;
+}();
+
+}  // namespace
+}  // namespace kygx::bench

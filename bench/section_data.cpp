@@ -1,0 +1,141 @@
+#include "section_data.h"
+
+#include <charconv>
+
+#include "note_fixture.h"
+
+namespace kygx::bench {
+namespace {
+
+// Room a note block of the benchmark's notes takes, with some to spare.
+constexpr std::size_t kBlockReserve = 1024;
+
+// Room for one number text: a sign, the 309 integer digits of the largest
+// double, the point and six decimals, with some to spare.
+constexpr std::size_t kNumberCapacity = 320;
+
+// Appends a string literal without its terminator.
+template <std::size_t N>
+void appendLiteral(std::string &out, const char (&text)[N]) {
+  out.append(text, N - 1);
+}
+
+void appendInt(std::string &out, int32_t value) {
+  char text[kNumberCapacity];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  out.append(text, result.ptr);
+}
+
+// Fixed-point with six decimals, as "%f" writes it in the C locale.
+void appendFixed6(std::string &out, double value) {
+  char text[kNumberCapacity];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+  out.append(text, result.ptr);
+}
+
+// Appends the note's block in the section's format: the same bytes as the
+// format strings "\t\t\tBegin Note\n", "\t\t\t\tNoteNumber \t\t\t%d\n", ...
+// "\t\t\t\t%f %f \n" ... "\t\t\tEnd Note\n" give, each number converted once
+// and every piece copied once.
+void appendBlock(const PlainNote &note, std::string &out) {
+  appendLiteral(out, "\t\t\tBegin Note\n\t\t\t\tNoteNumber \t\t\t");
+  appendInt(out, note.number);
+  if (note.status == NoteStatusOn) {
+    appendLiteral(out, "\n\t\t\t\tStatus \t\t\tOn\n");
+  } else if (note.status == NoteStatusOff) {
+    appendLiteral(out, "\n\t\t\t\tStatus \t\t\tOff\n");
+  } else {
+    appendLiteral(out, "\n\t\t\t\tStatus \t\t\tInterval\n");
+  }
+  if (note.suppressLabel != 0) {
+    appendLiteral(out, "\t\t\t\tSuppressLabel \t\tOn\n\t\t\t\tMessage \t\t\t");
+  } else {
+    appendLiteral(out, "\t\t\t\tSuppressLabel \t\tOff\n\t\t\t\tMessage \t\t\t");
+  }
+  out.append(note.message);
+  appendLiteral(out, "\n\t\t\t\tBegin Intervals\n");
+  for (const IntervalItem &interval : note.intervals) {
+    appendLiteral(out, "\t\t\t\t");
+    appendFixed6(out, interval.start);
+    out.push_back(' ');
+    appendFixed6(out, interval.stop);
+    appendLiteral(out, " \n");
+  }
+  appendLiteral(out, "\t\t\t\tEnd Intervals\n\t\t\tEnd Note\n");
+}
+
+}  // namespace
+
+std::vector<PlainNote> makeSection(std::size_t count) {
+  std::vector<PlainNote> notes(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    PlainNote &note = notes[i];
+    note.number = static_cast<int32_t>(i + 1);
+    note.status = static_cast<int32_t>(i % 3);  // Interval, On, Off in turn
+    note.suppressLabel = static_cast<int32_t>(i % 2);
+    note.message = messageFor(note.number);
+    const double base = static_cast<double>(i) * 3.25;
+    for (std::size_t k = 0; k < kSectionIntervals; ++k) {
+      IntervalItem &interval = note.intervals[k];
+      interval.start = base + static_cast<double>(k) * 1000.125;
+      interval.stop = interval.start + 250.75;
+      interval.mode = KY_INTERVAL_MODE;
+      interval.extra = 0;
+    }
+  }
+  return notes;
+}
+
+bool buildNoteList(const std::vector<PlainNote> &notes, NoteList list) {
+  for (const PlainNote &plain : notes) {
+    int32_t error = 0;
+    NoteItem *note = KyGxNoteAddItem(nullptr, list, 0, &error);
+    if (note == nullptr) return false;
+    note->noteNumber = plain.number;
+    note->status = plain.status;
+    note->suppressLabel = plain.suppressLabel;
+    if (!setMessage(note, plain.message)) return false;
+    for (const IntervalItem &interval : plain.intervals) {
+      if (!addInterval(note, interval.start, interval.stop)) return false;
+    }
+  }
+  return true;
+}
+
+void writePlainSection(const std::vector<PlainNote> &notes, std::FILE *file) {
+  std::string block;
+  block.reserve(kBlockReserve);
+  for (const PlainNote &note : notes) {
+    block.clear();
+    appendBlock(note, block);
+    std::fwrite(block.data(), 1, block.size(), file);
+  }
+}
+
+void printPlainSection(const std::vector<PlainNote> &notes, std::FILE *file) {
+  for (const PlainNote &note : notes) {
+    std::fprintf(file, "\t\t\tBegin Note\n");
+    std::fprintf(file, "\t\t\t\tNoteNumber \t\t\t%d\n", note.number);
+    if (note.status == NoteStatusOn) {
+      std::fprintf(file, "\t\t\t\tStatus \t\t\tOn\n");
+    } else if (note.status == NoteStatusOff) {
+      std::fprintf(file, "\t\t\t\tStatus \t\t\tOff\n");
+    } else {
+      std::fprintf(file, "\t\t\t\tStatus \t\t\tInterval\n");
+    }
+    if (note.suppressLabel != 0) {
+      std::fprintf(file, "\t\t\t\tSuppressLabel \t\tOn\n");
+    } else {
+      std::fprintf(file, "\t\t\t\tSuppressLabel \t\tOff\n");
+    }
+    std::fprintf(file, "\t\t\t\tMessage \t\t\t%s\n", note.message.c_str());
+    std::fprintf(file, "\t\t\t\tBegin Intervals\n");
+    for (const IntervalItem &interval : note.intervals) {
+      std::fprintf(file, "\t\t\t\t%f %f \n", interval.start, interval.stop);
+    }
+    std::fprintf(file, "\t\t\t\tEnd Intervals\n");
+    std::fprintf(file, "\t\t\tEnd Note\n");
+  }
+}
+
+}  // namespace kygx::bench

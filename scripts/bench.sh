@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the benchmarks with the default preset, runs the whole suite and
+# prints one table: entry point, size, time per operation, baseline, ratio
+# (then the design targets, each met or missed).
+#
+#   scripts/bench.sh [benchmark options...]
+#
+# Options go to the benchmark program, e.g. --benchmark_filter=Retrieve.
+# BENCH_REPETITIONS (default 5) sets how often each benchmark runs; the table
+# shows the median. BENCH_JSON names a file to keep the raw results in.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+repetitions="${BENCH_REPETITIONS:-5}"
+cmake --preset default >/dev/null
+cmake --build --preset default --target kygx_bench >/dev/null
+
+json="${BENCH_JSON:-}"
+if [ -z "$json" ]; then
+  json="$(mktemp)"
+  trap 'rm -f "$json"' EXIT
+fi
+
+# The progress goes to stderr; the table alone to stdout.
+build/default/bin/kygx_bench \
+  --benchmark_repetitions="$repetitions" \
+  --benchmark_report_aggregates_only=true \
+  --benchmark_out="$json" --benchmark_out_format=json \
+  "$@" >&2
+python3 bench/bench_table.py "$json"
