@@ -82,5 +82,6 @@ if(NOT status STREQUAL "${EXPECT_STATUS}")
 endif()
 
 if(failures)
-  message(FATAL_ERROR "${SCRIPT}\n${failures}")
+  message("${SCRIPT}\n${failures}")  # verbatim, as FATAL_ERROR would reflow it
+  message(FATAL_ERROR "the transcript of ${SCRIPT} differs")
 endif()
