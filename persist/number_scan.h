@@ -10,6 +10,11 @@
 // the conversion fails when it is not a whole number text ("-", "1e+",
 // "0x", "infin"). Fed from a token, value() gives what the decimal-to-binary
 // conversion of the token's leading part gives ("1e+" is 1, "0x" is 0).
+//
+// This is the C standard's rule. Some C libraries read otherwise, and the
+// readers do not follow them: glibc's scanf takes "1e", "1e+" and "0x1p" as
+// the number before the exponent, loses the character after a partial "inf"
+// or "nan", and reads "nan(...)" as "nan" alone.
 #ifndef KYGX_PERSIST_NUMBER_SCAN_H
 #define KYGX_PERSIST_NUMBER_SCAN_H
 

@@ -8,8 +8,10 @@
 
 namespace kygx {
 
-// Writes one note block per note of `noteList` into `file`; nothing for a
-// null or empty list. *error is set to 0, then receives the list walks' words.
+// Writes one note block per note of `noteList` into `file`, numbers in the C
+// locale's form; nothing for a null or empty list (or a null file). A message
+// is written with its line ends as spaces; no message leaves its line empty.
+// *error is set to 0, then receives the list walks' words.
 void saveSection(NoteList noteList, std::FILE *file, int32_t *error);
 
 }  // namespace kygx
