@@ -156,20 +156,18 @@ std::string HostCommand::takeReply() {
   }
   if (msg_.replyLines != replyLinesSentinel()) {
     if (!out.empty()) out += " ";
-    out += "lines=[";
+    out += "lines=";
     if (msg_.replyLines != nullptr) {
       // No release callback: the lines are freed one by one, then the list.
       KyUtListRewind(msg_.replyLines, &error);
-      bool first = true;
       while (auto *line = static_cast<char *>(KyUtListNext(msg_.replyLines, &error))) {
-        if (!first) out += ",";
-        first = false;
+        out += "[";
         out += line;
+        out += "]";
         KyUtMemFree(line, &error);
       }
       KyUtListFree(msg_.replyLines, &error);
     }
-    out += "]";
     msg_.replyLines = replyLinesSentinel();
   }
   return out;

@@ -78,7 +78,7 @@ class HostCommand {
   std::string argsAfter() const;
   // The messages sent and the redraw list, e.g. "DrawGfx@0 AnimUpdateGfx@-2 / -".
   std::string redraw() const;
-  // "text=..." and/or "lines=[a,b]" for the reply members written; releases
+  // "text=..." and/or "lines=[a][b]" for the reply members written; releases
   // what it renders, as the host would. "" when neither was touched.
   std::string takeReply();
   // The redraw list, or null for connections without one.
