@@ -15,7 +15,7 @@ const char kWorkedExampleBlock[] =
     "\t\t\tEnd Note\n";
 
 const char kWorkedExampleNotes[] =
-    "#7 s=0 l=1 m=\"Ground contact\" i=[12.5..2.5e+02,6e+02..720.25]\n";
+    "#7 s=0 l=1 m=\"Ground contact\" i=[12.5..250,600..720.25]\n";
 
 namespace {
 

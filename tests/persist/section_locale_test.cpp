@@ -44,7 +44,7 @@ TEST_F(SectionLocale, DecimalCommaLocaleChangesNoByte) {
                            "END NOTE\nEND LBLNOTES\n");
   std::setlocale(LC_ALL, "C");  // dumpNotes prints with the C library
   EXPECT_EQ(dumpNotes(back),
-            std::string(kWorkedExampleNotes) + "#0 s=0 l=0 m=null i=[1.5..3,-2..1e+03]\n");
+            std::string(kWorkedExampleNotes) + "#0 s=0 l=0 m=null i=[1.5..3,-2..1000]\n");
   freeList(back);
 }
 

@@ -1,20 +1,16 @@
 #include "note_dump.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 namespace kygx::test {
 namespace {
 
-// Shortest text that reads back to the same double.
+// Shortest text that reads back to the same double ("250", "12.5", "1e+21").
 std::string timeText(double value) {
   char buffer[64];
-  for (int precision = 1; precision <= 17; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-    double back = 0;
-    if (std::sscanf(buffer, "%lf", &back) == 1 && back == value) break;
-  }
-  return buffer;
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
 }
 
 }  // namespace
