@@ -52,7 +52,7 @@ void Session::freeAll() {
 }
 
 void Session::print(std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
+  if (!line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);  // data() may be null
   std::fputc('\n', stdout);
 }
 
