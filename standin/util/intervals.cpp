@@ -38,10 +38,7 @@ int32_t KY_CALL KyUtTimeInIntervals(double time, KyUtList intervals, int32_t *er
     setError(error, KY_STANDIN_ERR_NULL_LIST);
     return 0;
   }
-  // A scan that leaves the list's cursor alone, so it may run inside a walk.
-  for (const void *element : intervals->elements) {
-    const auto *item = static_cast<const IntervalItem *>(element);
-    if (item != nullptr && item->start <= time && time <= item->stop) return 1;
-  }
-  return 0;
+  // Leaves the list's cursor alone, so it may run inside a walk; logarithmic
+  // on a long list that has not changed since the previous query.
+  return intervals->timeIndex.contains(intervals->elements, time) ? 1 : 0;
 }

@@ -41,6 +41,7 @@ int32_t KY_CALL KyUtListAdd(void *element, KyUtList list, int32_t *error) {
     setError(error, KY_STANDIN_ERR_LIST_FULL);
     return 1;
   }
+  list->timeIndex.invalidate();
   try {
     list->elements.push_back(element);
   } catch (const std::bad_alloc &) {
@@ -68,6 +69,7 @@ int32_t KY_CALL KyUtListClear(KyUtList list, int32_t *error) {
   std::vector<void *> taken;
   taken.swap(list->elements);
   list->cursor = 0;
+  list->timeIndex.invalidate();
   kystandin::util::releaseAll(list->release, taken, error);
   return 0;
 }

@@ -6,16 +6,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "interval_index.h"
 #include "ky_types.h"
 
 // Elements in the order of addition (both kinds walk that way); `cursor` is
-// the index of the element the next KyUtListNext returns.
+// the index of the element the next KyUtListNext returns. `timeIndex` serves
+// KyUtTimeInIntervals; every service that changes `elements` or hands one of
+// them out calls its invalidate().
 struct KyUtListRec {
   KyUtReleaseFn release = nullptr;  // null: elements are never released
   KyUtCompareFn compare = nullptr;  // null: find by pointer identity
   int32_t kind = 0;
   std::vector<void *> elements;
   std::size_t cursor = 0;
+  kystandin::util::IntervalIndex timeIndex;
 };
 
 namespace kystandin::util {

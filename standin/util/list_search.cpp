@@ -13,6 +13,7 @@ void *KY_CALL KyUtListFind(const void *key, KyUtList list, int32_t *error) {
     setError(error, KY_STANDIN_ERR_NULL_LIST);
     return nullptr;
   }
+  list->timeIndex.invalidate();  // the caller may change the element it gets
   // Index loop with the size read each step: a compare callback cannot
   // change the list, but this stays in bounds even if one did.
   for (std::size_t i = 0; i < list->elements.size(); ++i) {
@@ -30,6 +31,7 @@ int32_t KY_CALL KyUtListRemove(const void *key, KyUtList list, int32_t *error) {
     void *element = list->elements[i];
     if (!kystandin::util::matches(*list, key, element)) continue;
     list->elements.erase(list->elements.begin() + static_cast<std::ptrdiff_t>(i));
+    list->timeIndex.invalidate();
     if (i < list->cursor) --list->cursor;  // the cursor keeps its next element
     if (list->release != nullptr) list->release(element, error);
     return 0;

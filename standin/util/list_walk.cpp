@@ -22,6 +22,7 @@ void *KY_CALL KyUtListNext(KyUtList list, int32_t *error) {
     return nullptr;
   }
   if (list->cursor >= list->elements.size()) return nullptr;
+  list->timeIndex.invalidate();  // the caller may change the element it gets
   return list->elements[list->cursor++];
 }
 
@@ -34,6 +35,7 @@ void KY_CALL KyUtListApply(KyUtList list, KyUtApplyFn function, int32_t argument
     setError(error, KY_STANDIN_ERR_NULL_ARGUMENT);
     return;
   }
+  list->timeIndex.invalidate();  // the function may change the elements
   // Walks by index, leaving the cursor where it was.
   for (std::size_t i = 0; i < list->elements.size(); ++i) {
     function(list->elements[i], argument, error);
