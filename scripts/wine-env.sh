@@ -8,6 +8,14 @@
 #   ...                           # run the win32 workflow or the tests
 #   kygx_wine_env_cleanup         # stops its Wine server, removes the prefix
 
+kygx_wine_env_cleanup() {
+  [ -n "${WINEPREFIX:-}" ] || return 0
+  wineserver -k >/dev/null 2>&1 || true
+  case "$WINEPREFIX" in
+    "${TMPDIR:-/tmp}"/kygx-wine.*) rm -rf "$WINEPREFIX" ;;
+  esac
+}
+
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/kygx-wine.XXXXXX")"
 export WINEPREFIX
 export WINEARCH=win32
@@ -17,17 +25,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # Console programs need no display; an empty one keeps Wine from looking.
 export DISPLAY=
 
-wineserver -p
-if ! kygx_wine_boot_log="$(wineboot --init 2>&1)"; then
-  printf 'wine-env: wineboot failed in %s:\n%s\n' "$WINEPREFIX" "$kygx_wine_boot_log" >&2
+# The server and the services that booting starts outlive this script: they
+# must not hold its output open (a pipe reader would wait for them).
+wineserver -p </dev/null >/dev/null 2>&1
+if ! wineboot --init </dev/null >"$WINEPREFIX/wineboot.log" 2>&1; then
+  echo "wine-env: wineboot failed:" >&2
+  cat "$WINEPREFIX/wineboot.log" >&2
+  kygx_wine_env_cleanup
   return 1
 fi
-unset kygx_wine_boot_log
-
-kygx_wine_env_cleanup() {
-  [ -n "${WINEPREFIX:-}" ] || return 0
-  wineserver -k >/dev/null 2>&1 || true
-  case "$WINEPREFIX" in
-    "${TMPDIR:-/tmp}"/kygx-wine.*) rm -rf "$WINEPREFIX" ;;
-  esac
-}
