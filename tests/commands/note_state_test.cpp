@@ -75,11 +75,11 @@ TEST_F(NoteStateCommands, SetAllNotesSetsEveryStatusByKeyword) {
       {.label = "no list: the keyword is not read",
        .start = kNoList,
        .command = "SETALLNOTES",
-       .args = "on",
+       .args = "on more",
        .ack = MsgNack,
        .notes = "null",
        .redraws = false,
-       .argsAfter = "on|"},
+       .argsAfter = "on more|"},
   };
   for (const CommandRow &row : rows) expectRow(row);
 }
