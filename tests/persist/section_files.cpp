@@ -1,10 +1,11 @@
 #include "section_files.h"
+#include "scratch_file.h"
 
 #include <cstring>
 
 namespace kygx::test {
 
-TempFile::TempFile(const std::string &bytes) : file_(std::tmpfile()) {
+TempFile::TempFile(const std::string &bytes) : file_(kygx::test::openScratchFile()) {
   if (file_ == nullptr) {
     ADD_FAILURE() << "no temporary file";
     return;

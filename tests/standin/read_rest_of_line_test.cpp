@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kystandin.h"
+#include "scratch_file.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct LineCase {
 // Writes `content` to a temporary file, rewinds it, reads one rest of line
 // into a guarded buffer, and returns what was stored and what remains.
 std::pair<std::string, std::string> readOnce(const std::string &content, bool &guardIntact) {
-  std::FILE *file = std::tmpfile();
+  std::FILE *file = kygx::test::openScratchFile();
   EXPECT_NE(file, nullptr);
   if (file == nullptr) return {};
   std::fwrite(content.data(), 1, content.size(), file);
