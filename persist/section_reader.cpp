@@ -67,6 +67,10 @@ class SectionReader {
 
   SectionInput in_;
   NoteList target_;  // null: the notes read are released (no list reaches the caller)
+  // A note is open from BEGIN NOTE to END NOTE even when its record could
+  // not be allocated (open_ null): the block is then read the same way and
+  // dropped, so the file position does not depend on the allocations.
+  bool noteOpen_ = false;
   NoteItem *open_ = nullptr;
   TokenBuffer keyword_ = {};
   TokenBuffer value_ = {};
@@ -104,7 +108,7 @@ bool SectionReader::onBegin() {
   upperCase(value_);
   if (startsWith(value_, "NOTE")) {
     openNote();
-  } else if (startsWith(value_, "INTERVALS") && open_ != nullptr) {
+  } else if (startsWith(value_, "INTERVALS") && noteOpen_) {
     return readIntervalBlock();
   }
   return true;
@@ -158,14 +162,17 @@ void SectionReader::onNoteNumber() {
 }
 
 bool SectionReader::readIntervalBlock() {
-  // A new list replaces the note's intervals. When it cannot be created the
-  // block is still read to its end, and its intervals are dropped.
-  if (open_->intervals != nullptr) {
-    KyUtListFree(open_->intervals, &error_);
-    open_->intervals = nullptr;
+  // A new list replaces the note's intervals. When it cannot be created, or
+  // the note itself could not be, the block is still read to its end and its
+  // intervals are dropped.
+  if (open_ != nullptr) {
+    if (open_->intervals != nullptr) {
+      KyUtListFree(open_->intervals, &error_);
+      open_->intervals = nullptr;
+    }
+    open_->intervals =
+        KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error_);
   }
-  open_->intervals =
-      KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error_);
   for (;;) {
     if (!in_.readToken(value_)) return false;
     upperCase(value_);
@@ -186,8 +193,8 @@ bool SectionReader::readIntervalBlock() {
 }
 
 void SectionReader::addInterval(double start, double stop) {
+  if (open_ == nullptr || open_->intervals == nullptr) return;  // not built: dropped
   KyUtList intervals = open_->intervals;
-  if (intervals == nullptr) return;  // its list could not be created
   auto *item = static_cast<IntervalItem *>(
       static_cast<void *>(KyUtMemAllocText(1, sizeof(IntervalItem), &error_)));
   if (item == nullptr) return;  // this interval is dropped
@@ -200,8 +207,9 @@ void SectionReader::addInterval(double start, double stop) {
 
 void SectionReader::openNote() {
   discardOpenNote();
+  noteOpen_ = true;
   open_ = static_cast<NoteItem *>(KyUtMemAlloc(1, sizeof(NoteItem), &error_));
-  if (open_ == nullptr) return;  // the block is read as if it had no BEGIN NOTE
+  if (open_ == nullptr) return;  // read all the same, then dropped at its end
   open_->status = NoteStatusInterval;
   open_->noteNumber = 0;
   open_->suppressLabel = 0;
@@ -212,6 +220,7 @@ void SectionReader::openNote() {
 void SectionReader::closeNote() {
   NoteItem *note = open_;
   open_ = nullptr;
+  noteOpen_ = false;
   if (note == nullptr) return;
   // Without a target list, or when the list will not take it, the note is
   // still ours: release it.
@@ -219,6 +228,7 @@ void SectionReader::closeNote() {
 }
 
 void SectionReader::discardOpenNote() {
+  noteOpen_ = false;
   if (open_ == nullptr) return;
   noteRelease(open_, &error_);
   open_ = nullptr;
