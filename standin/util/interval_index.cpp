@@ -5,25 +5,13 @@
 #include <new>
 #include <utility>
 
-#include "ky_host.h"
-
 namespace kystandin::util {
 
-bool scanContains(const std::vector<void *> &elements, double time) noexcept {
-  for (const void *element : elements) {
-    const auto *item = static_cast<const IntervalItem *>(element);
-    if (item != nullptr && item->start <= time && time <= item->stop) return true;
-  }
-  return false;
-}
-
-bool IntervalIndex::contains(const std::vector<void *> &elements, double time) noexcept {
+bool IntervalIndex::containsInLong(const std::vector<void *> &elements, double time) noexcept {
   if (!built_) {
     const bool second = queried_;
     queried_ = true;
-    if (elements.size() < kMinElements || !second || !build(elements)) {
-      return scanContains(elements, time);
-    }
+    if (!second || !build(elements)) return scanContains(elements, time);
   }
   // NaN is in no interval; upper_bound needs a time that compares.
   if (std::isnan(time)) return false;

@@ -6,11 +6,20 @@
 #include <cstddef>
 #include <vector>
 
+#include "ky_host.h"
+
 namespace kystandin::util {
 
 // True when one of `elements` (IntervalItem pointers; null ones are passed
-// over) contains `time`: a scan in the order of addition.
-bool scanContains(const std::vector<void *> &elements, double time) noexcept;
+// over) contains `time`: a scan in the order of addition. Inline: short lists
+// take this path on every query.
+inline bool scanContains(const std::vector<void *> &elements, double time) noexcept {
+  for (const void *element : elements) {
+    const auto *item = static_cast<const IntervalItem *>(element);
+    if (item != nullptr && item->start <= time && time <= item->stop) return true;
+  }
+  return false;
+}
 
 // The starts of a list's intervals in ascending order, with the largest stop
 // among each prefix: some interval contains t exactly when the largest stop
@@ -33,9 +42,13 @@ class IntervalIndex {
 
   // The answer of scanContains(elements, time), from the index when there is
   // one. A build that runs out of memory leaves the list to be scanned.
-  bool contains(const std::vector<void *> &elements, double time) noexcept;
+  bool contains(const std::vector<void *> &elements, double time) noexcept {
+    if (elements.size() < kMinElements) return scanContains(elements, time);
+    return containsInLong(elements, time);
+  }
 
  private:
+  bool containsInLong(const std::vector<void *> &elements, double time) noexcept;
   bool build(const std::vector<void *> &elements) noexcept;
 
   bool built_ = false;
