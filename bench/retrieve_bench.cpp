@@ -80,9 +80,8 @@ void retrieveEntry(benchmark::State &state) {
     return;
   }
   for (auto _ : state) {
-    char *text = KyGxNoteRetrieve(fixture.list.get(), &error);
-    benchmark::DoNotOptimize(text);
-    KyUtMemFree(text, &error);
+    // The release, an external call, uses the text: nothing is optimised away.
+    KyUtMemFree(KyGxNoteRetrieve(fixture.list.get(), &error), &error);
   }
   state.counters["intervals"] = static_cast<double>(state.range(0));
 }
@@ -110,7 +109,6 @@ void retrieveBaseline(benchmark::State &state) {
       at += length;
     }
     text[at] = '\0';
-    benchmark::DoNotOptimize(text);
     benchmark::ClobberMemory();
     KyUtMemFree(text, &error);
   }

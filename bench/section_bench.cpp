@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_pairs.h"
@@ -131,7 +132,9 @@ void loadBaseline(benchmark::State &state) {
     file.rewind();
     std::size_t tokens = 0;
     while (std::fscanf(file.get(), "%79s", token) == 1) ++tokens;
-    benchmark::DoNotOptimize(tokens);
+    // The read-only form: GCC's address sanitizer miscompiles the in-out
+    // form on a local variable.
+    benchmark::DoNotOptimize(std::as_const(tokens));
   }
   report(state, bytes, notes.size());
 }
