@@ -8,6 +8,7 @@
 # Options go to the benchmark program, e.g. --benchmark_filter=Retrieve.
 # BENCH_REPETITIONS (default 5) sets how often each benchmark runs; the table
 # shows the median. BENCH_JSON names a file to keep the raw results in.
+# BENCH_CPU pins the run to that CPU (taskset), which steadies the timings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,8 +22,11 @@ if [ -z "$json" ]; then
   trap 'rm -f "$json"' EXIT
 fi
 
+pin=()
+if [ -n "${BENCH_CPU:-}" ]; then pin=(taskset -c "$BENCH_CPU"); fi
+
 # The progress goes to stderr; the table alone to stdout.
-build/default/bin/kygx_bench \
+"${pin[@]}" build/default/bin/kygx_bench \
   --benchmark_repetitions="$repetitions" \
   --benchmark_report_aggregates_only=true \
   --benchmark_out="$json" --benchmark_out_format=json \
