@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bench_pairs.h"
@@ -38,6 +37,16 @@ bool writeLoadFile(const std::vector<PlainNote> &notes, const ScratchFile &file)
   writePlainSection(notes, file.get());
   std::fputs(kSectionEndLine, file.get());
   return std::fflush(file.get()) == 0;
+}
+
+// Reads the file from its start token by token, as "%79s" scanning reads
+// them, to its end; returns the number of tokens.
+std::size_t countTokens(const ScratchFile &file) {
+  char token[kTokenCapacity];
+  std::size_t tokens = 0;
+  file.rewind();
+  while (std::fscanf(file.get(), "%79s", token) == 1) ++tokens;
+  return tokens;
 }
 
 void saveEntry(benchmark::State &state) {
@@ -127,14 +136,14 @@ void loadBaseline(benchmark::State &state) {
     return;
   }
   const std::size_t bytes = file.contents().size();
-  char token[kTokenCapacity];
+  // One untimed pass, as the entry's check load is: the first read of a
+  // file just written runs faster than every later one.
+  if (countTokens(file) == 0) {
+    state.SkipWithError("the baseline read no token");
+    return;
+  }
   for (auto _ : state) {
-    file.rewind();
-    std::size_t tokens = 0;
-    while (std::fscanf(file.get(), "%79s", token) == 1) ++tokens;
-    // The read-only form: GCC's address sanitizer miscompiles the in-out
-    // form on a local variable.
-    benchmark::DoNotOptimize(std::as_const(tokens));
+    benchmark::DoNotOptimize(countTokens(file));
   }
   report(state, bytes, notes.size());
 }
