@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The whole default test suite under valgrind's memcheck: any memory error or
+# definitely or indirectly lost block fails its test (--error-exitcode). The
+# stand-in host keeps a few registries for the life of the process on
+# purpose; those stay reachable and are not reported.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+cmake --preset default >/dev/null
+cmake --build --preset default
+
+options=(
+  --error-exitcode=1
+  --leak-check=full
+  --errors-for-leak-kinds=definite,indirect
+  --show-leak-kinds=definite,indirect
+  --num-callers=30
+)
+ctest --test-dir build/default -T memcheck -j "$(nproc)" --output-on-failure \
+  --overwrite "MemoryCheckCommand=$(command -v valgrind)" \
+  --overwrite "MemoryCheckCommandOptions=${options[*]}"
