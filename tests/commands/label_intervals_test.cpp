@@ -37,6 +37,8 @@ TEST_F(LabelNotesIntervals, AppendsUpToCountQuotedPairs) {
                    MsgAck, oneWith("[11..21,31..41]"), "INTERVALS|1|3 |11| |21| |31| |41||"),
       intervalsRow("count 3, two pairs and a space", "INTERVALS 1 3 \"11\" \"21\" \"31\" \"41\" ",
                    MsgNack, oneWith("[11..21,31..41]"), "INTERVALS|1|3 |11| |21| |31| |41| |"),
+      intervalsRow("spaces before the count", "INTERVALS 1   1 \"5\" \"6\"", MsgAck,
+                   oneWith("[5..6]"), "INTERVALS|1|  1 |5| |6||"),
       intervalsRow("a stop before its start", "INTERVALS 1 1 \"21\" \"11\"", MsgAck,
                    oneWith("[21..11]"), "INTERVALS|1|1 |21| |11||"),
       intervalsRow("a quoted count: the next quote's gap is the start",

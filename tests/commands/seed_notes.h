@@ -20,6 +20,10 @@ inline const std::string kTwo = "#2 s=1 l=1 m=\"Two\" i=[1..2]\n";
 inline const std::string kThreeLine = "#3 s=2 l=0 m=\"Three\" i=null\n";
 inline const std::string kThreeDump = kOne + kTwo + kThreeLine;
 
+// Note 1 with an interval list that holds no interval (as CLEAR leaves it).
+inline const Seed kEmptyIntervalsOne =
+    std::vector<SeedNote>{{.number = 1, .message = "One", .emptyIntervals = true}};
+
 // An object with a note list but no notes.
 inline const Seed kEmpty = std::vector<SeedNote>{};
 
