@@ -16,6 +16,16 @@ options=(
   --show-leak-kinds=definite,indirect
   --num-callers=30
 )
-ctest --test-dir build/default -T memcheck -j "$(nproc)" --output-on-failure \
+logs=build/default/Testing/Temporary
+rm -f "$logs"/MemoryChecker.*.log
+if ! ctest --test-dir build/default -T memcheck -j "$(nproc)" --output-on-failure \
   --overwrite "MemoryCheckCommand=$(command -v valgrind)" \
-  --overwrite "MemoryCheckCommandOptions=${options[*]}"
+  --overwrite "MemoryCheckCommandOptions=${options[*]}"; then
+  # valgrind writes its reports into one log per test, not to the test's output.
+  for log in "$logs"/MemoryChecker.*.log; do
+    [ -s "$log" ] || continue
+    echo "== $log"
+    head -n 80 "$log"
+  done
+  exit 1
+fi
