@@ -25,7 +25,10 @@ NoteItem *noteAddItem(KyObject, NoteList noteList, int32_t, int32_t *error) {
   note->suppressLabel = 0;
   note->message = nullptr;
   note->intervals = nullptr;
-  note->noteNumber = KyUtListCount(noteList, &local) + 1;  // counted before the add
+  // Counted before the add; the count plus one in the host's 32-bit
+  // arithmetic, so a count of INT32_MAX gives INT32_MIN instead of overflowing.
+  const auto count = static_cast<uint32_t>(KyUtListCount(noteList, &local));
+  note->noteNumber = static_cast<int32_t>(count + 1u);
   if (KyUtListAdd(note, noteList, &local) != 0) {
     // Not in the list, so it is still ours to release.
     void *record = note;
