@@ -7,9 +7,12 @@
  *     yet" and is accepted everywhere. The host owns each object's list and
  *     destroys it with KyGxNoteListFree.
  *  3. Errors: the last argument, where there is one, is the address of the
- *     caller's error word (int32_t); it receives what the host services
- *     reported, 0 when they reported nothing. Command results travel in
- *     RmtMsg.ackStatus (MsgAck, MsgNack).
+ *     caller's error word (int32_t), which receives what the host services
+ *     reported (nonzero: a failure). The other exports set it, to 0 when
+ *     nothing was reported; KyGxNoteRetrieve, KyGxNoteInquireDraw and
+ *     KyNoteNewRmtMsgHdlr never write it themselves, so the caller sets it
+ *     to 0 beforehand. Command results travel in RmtMsg.ackStatus (MsgAck,
+ *     MsgNack).
  *  4. Texts handed to the host (the display text, reply texts and lines) are
  *     owned copies from the host's memory service; the host frees them with
  *     KyUtMemFree.
@@ -50,17 +53,20 @@ KYGX_API int32_t KY_CALL KyGxNoteListCmp(const void *left, const void *right);
 KYGX_API int32_t KY_CALL KyGxNoteListFree(NoteList noteList, int32_t *error);
 
 /* Returns the text shown with the object at the current animation time, owned
- * by the caller, or null when no note shows. */
+ * by the caller, or null when no note shows. *error gets only what the walk
+ * of the notes and their interval tests report. */
 KYGX_API char *KY_CALL KyGxNoteRetrieve(NoteList noteList, int32_t *error);
 
 /* Returns 1 when the latest KyGxNoteRetrieve showed a note that suppresses
  * the object's label, else 0. */
 KYGX_API int32_t KY_CALL KyGxNoteSupressLabel(void);
 
-/* Returns 1 when any note's visibility depends on the animation time. */
+/* Returns 1 when any note's visibility depends on the animation time. *error
+ * gets only what the walk of the notes reports. */
 KYGX_API int32_t KY_CALL KyGxNoteInquireDraw(NoteList noteList, int32_t *error);
 
-/* Shifts every note interval by the host's epoch-change word. */
+/* Shifts every note interval by the host's epoch-change word. *error ends as
+ * what the rewind and the shifts reported (0 for a null list). */
 KYGX_API void KY_CALL KyGxNoteUpdateEpoch(NoteList noteList, int32_t epochChange, int32_t *error);
 
 /* Writes the list's note blocks into the open file. */
