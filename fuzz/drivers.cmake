@@ -14,5 +14,8 @@ if(NOT TARGET kygx_fuzz_drivers)
   # The plug-in as the host loads it: the shared library, whose state
   # (the last suppress-label flag) is the one the exports use.
   target_link_libraries(kygx_fuzz_drivers PUBLIC KyGfxUtil KyUtil KyUtMem KyUtOM)
+  # Scratch files with names of their own where no in-memory stream exists.
+  include(${PROJECT_SOURCE_DIR}/tests/support/scratch_file.cmake)
+  target_link_libraries(kygx_fuzz_drivers PRIVATE kygx_scratch_file)
   kygx_target_defaults(kygx_fuzz_drivers)
 endif()

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "kygfxutil.h"
+#include "scratch_file.h"
 
 namespace kygx::fuzz {
 namespace {
@@ -26,7 +27,7 @@ std::FILE *openForReading(const std::string &bytes) {
   // fmemopen never writes through a stream opened for reading.
   return fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
 #else
-  std::FILE *file = std::tmpfile();
+  std::FILE *file = kygx::test::openScratchFile();
   if (file == nullptr) return nullptr;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
     std::fclose(file);
@@ -49,7 +50,7 @@ bool saveToBytes(NoteList list, std::string *bytes, int32_t *error) {
   std::free(buffer);
   return true;
 #else
-  std::FILE *file = std::tmpfile();
+  std::FILE *file = kygx::test::openScratchFile();
   if (file == nullptr) return false;
   KyGxNoteSave(list, file, error);
   *bytes = readAll(file);
