@@ -54,7 +54,8 @@ bool buildCase(std::size_t intervals, RetrieveCase &out) {
     }
     if (shown) out.shown.push_back(note->message);
   }
-  KyUtAnimState()->currentTime = static_cast<double>(intervals / 2) * kSlot + 2.5;
+  const std::size_t middleSlot = intervals / 2;  // whole slots: the time is inside one
+  KyUtAnimState()->currentTime = static_cast<double>(middleSlot) * kSlot + 2.5;
   return true;
 }
 
