@@ -14,8 +14,7 @@ const char kWorkedExampleBlock[] =
     "\t\t\t\tEnd Intervals\n"
     "\t\t\tEnd Note\n";
 
-const char kWorkedExampleNotes[] =
-    "#7 s=0 l=1 m=\"Ground contact\" i=[12.5..250,600..720.25]\n";
+const char kWorkedExampleNotes[] = "#7 s=0 l=1 m=\"Ground contact\" i=[12.5..250,600..720.25]\n";
 
 namespace {
 
@@ -40,6 +39,10 @@ const std::vector<SectionFixture> &sectionFixtures() {
       {"a comment runs to its line end",
        "#BEGIN NOTE\nBEGIN NOTE # END NOTE\nNOTENUMBER 4 #5\nEND NOTE\nEND LBLNOTES\n",
        "#4 s=0 l=0 m=null i=null\n", 0, "\n"},
+      {"a # token where a value stands is no comment; after a failed NOTENUMBER it is one",
+       "BEGIN NOTE\nSTATUS # NOTENUMBER 5\nSUPPRESSLABEL # SUPPRESSLABEL ON\nNOTENUMBER #6\n"
+       "STATUS ON\n#\nBEGIN # NOTENUMBER 7\nEND NOTE\nEND LBLNOTES\n",
+       "#7 s=1 l=1 m=null i=null\n", 0, "\n"},
       {"a # inside a token is no comment", "BEGIN NOTE\nNOTENUMBER 4\nx#y END NOTE\nEND LBLNOTES",
        "#4 s=0 l=0 m=null i=null\n", 0, ""},
       {"keywords in any case",

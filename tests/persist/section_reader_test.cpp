@@ -121,6 +121,27 @@ TEST_F(SectionReader, IntervalTimesAreConvertedAsTheCLibraryDoesInTheCLocale) {
   }
 }
 
+// dumpNotes shows neither field; the reader's interval blocks come from an
+// allocator whose content is not zero, so both must be written.
+TEST_F(SectionReader, IntervalsReadHaveModeThreeAndExtraZero) {
+  NoteList list = loadList(std::string(kWorkedExampleBlock) + "END LBLNOTES\n");
+  int32_t error = 0;
+  KyUtListRewind(list, &error);
+  const auto *note = static_cast<const NoteItem *>(KyUtListNext(list, &error));
+  ASSERT_NE(note, nullptr);
+  ASSERT_NE(note->intervals, nullptr);
+  int count = 0;
+  KyUtListRewind(note->intervals, &error);
+  while (const auto *interval =
+             static_cast<const IntervalItem *>(KyUtListNext(note->intervals, &error))) {
+    EXPECT_EQ(interval->mode, KY_INTERVAL_MODE);
+    EXPECT_EQ(interval->extra, 0);
+    ++count;
+  }
+  EXPECT_EQ(count, 2);
+  freeList(list);
+}
+
 TEST_F(SectionReader, NullListReadsTheSectionAndReleasesItsNotes) {
   for (const SectionFixture &fixture : sectionFixtures()) {
     SCOPED_TRACE(fixture.name);

@@ -51,6 +51,26 @@ TEST_F(SectionRoundTrip, RandomNoteListsReadBackEqual) {
   }
 }
 
+// What the file cannot hold comes back in the one form it can: statuses
+// outside the three as Interval, any label flag as 1, an empty interval list
+// as none, times at six decimals, line ends in a message as spaces.
+TEST_F(SectionRoundTrip, FieldsOutsideTheFileFormsReadBackNormalised) {
+  NoteList list = buildList({
+      {.number = 1,
+       .status = 5,
+       .suppressLabel = 7,
+       .message = "two\nlines\r",
+       .intervalList = true},
+      {.number = -2,
+       .status = -1,
+       .suppressLabel = -1,
+       .intervals = {{0.1234567, -30}, {1e-7, 3.9999996}}},
+  });
+  EXPECT_EQ(saveAndLoad(list),
+            "#1 s=0 l=1 m=\"two lines \" i=null\n#-2 s=0 l=1 m=null i=[0.123457..-30,0..4]\n");
+  freeList(list);
+}
+
 TEST_F(SectionRoundTrip, EveryFixtureReadsBackAfterSavingWhatWasRead) {
   for (const SectionFixture &fixture : sectionFixtures()) {
     SCOPED_TRACE(fixture.name);
