@@ -17,7 +17,7 @@ void releaseAndForget(T *&variable, int32_t *error) {
   if (variable == nullptr) return;
   KyUtMemFree(variable, error);
   int32_t scratch = 0;
-  KyUtMemForget(&variable, sizeof variable, &scratch);
+  KyUtMemForget(&variable, sizeof(void *), &scratch);  // a pointer's width: 4 on the host
   variable = nullptr;  // the host's forget already did; state it for the reader
 }
 

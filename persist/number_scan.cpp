@@ -239,7 +239,8 @@ double FloatScanner::mantissaValue() const {
     // Dropped nonzero digits lie below every digit kept: a last nonzero
     // digit stands for them, so a tie of rounding is decided as by all.
     if (hex) {
-      text[length - 1] = "0123456789abcdef"[hexValue(text[length - 1]) | 1];
+      const int last = hexValue(digits_[digitCount_ - 1]);  // kept digits are hex digits
+      text[length - 1] = "0123456789abcdef"[(last < 0 ? 0 : last) | 1];
     } else {
       text[length++] = '1';
       --exponent;

@@ -92,7 +92,7 @@ std::optional<UtcInstant> parseIso8601(std::string_view text) {
         *offsetHour > 23 || *offsetMinute > 59) {
       return std::nullopt;
     }
-    offsetSeconds = (*offsetHour * 3600 + *offsetMinute * 60) * (behind ? -1 : 1);
+    offsetSeconds = (int64_t{*offsetHour} * 3600 + int64_t{*offsetMinute} * 60) * (behind ? -1 : 1);
     at += 6;
   } else {
     return std::nullopt;
