@@ -1,5 +1,7 @@
 #include "note_display.h"
 
+#include <cstring>
+
 #include "host_memory.h"
 
 namespace kygx {
@@ -15,10 +17,11 @@ constexpr std::size_t kNoteTextMaxLength = kNoteTextCapacity - 1;
 // Appends `piece` to the terminated `text` of `*length` characters, cut where
 // the text reaches kNoteTextMaxLength; reads no further than it copies.
 void appendCut(char *text, std::size_t *length, const char *piece) {
-  std::size_t at = *length;
-  while (at < kNoteTextMaxLength && *piece != '\0') text[at++] = *piece++;
-  text[at] = '\0';
-  *length = at;
+  const std::size_t at = *length;
+  const std::size_t take = strnlen(piece, kNoteTextMaxLength - at);  // reads at most what fits
+  std::memcpy(text + at, piece, take);
+  text[at + take] = '\0';
+  *length = at + take;
 }
 
 // Whether `note` shows at `time`; `error` goes to the interval test.
@@ -48,7 +51,7 @@ char *noteRetrieve(NoteList noteList, int32_t *error) {
   while (auto *note = static_cast<NoteItem *>(KyUtListNext(noteList, error))) {
     if (!isShown(*note, time, error)) continue;
     if (note->suppressLabel != 0) lastSuppressLabel = 1;
-    appendCut(text, &length, "\n");
+    if (length < kNoteTextMaxLength) text[length++] = '\n';  // terminated by the next append
     appendCut(text, &length, note->message);
   }
 

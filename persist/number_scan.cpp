@@ -50,10 +50,6 @@ bool isNanSequenceChar(int c) {
 
 }  // namespace
 
-bool isCSpace(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 bool IntScanner::feed(int c) {
   if (!sawSign_ && !sawDigit_ && (c == '+' || c == '-')) {
     sawSign_ = true;

@@ -25,7 +25,9 @@ namespace kygx {
 
 // True for the white space that "%s", "%d" and "%lf" pass over in the C
 // locale: space, tab, newline, carriage return, vertical tab, form feed.
-bool isCSpace(int c);
+inline bool isCSpace(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // A signed decimal integer: optional sign, then decimal digits.
 class IntScanner {

@@ -1,5 +1,7 @@
 #include "section_writer.h"
 
+#include <cstring>
+
 #include "number_format.h"
 
 namespace kygx {
@@ -25,49 +27,84 @@ const char *statusRow(int32_t status) {
   return kStatusInterval;  // NoteStatusInterval and every value outside the three
 }
 
+// Collects the section's bytes and hands them to the file in large pieces:
+// one stdio call per kChunk bytes instead of one per piece or character.
+class BlockWriter {
+ public:
+  explicit BlockWriter(std::FILE *file) : file_(file) {}
+  ~BlockWriter() { flush(); }
+  BlockWriter(const BlockWriter &) = delete;
+  BlockWriter &operator=(const BlockWriter &) = delete;
+
+  void put(const char *text, std::size_t length) {
+    if (length > kChunk - used_) flush();
+    if (length > kChunk) {
+      std::fwrite(text, 1, length, file_);
+      return;
+    }
+    std::memcpy(buffer_ + used_, text, length);
+    used_ += length;
+  }
+  void put(const char *text) { put(text, std::strlen(text)); }
+  void put(char c) {
+    if (used_ == kChunk) flush();
+    buffer_[used_++] = c;
+  }
+  void flush() {
+    if (used_ != 0) std::fwrite(buffer_, 1, used_, file_);
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 8192;
+  std::FILE *file_;
+  char buffer_[kChunk];
+  std::size_t used_ = 0;
+};
+
 // The message, each line end written as a space so that no message can end
 // its line early; a note without a message leaves the rest of the line empty.
-void writeMessage(const char *message, std::FILE *file) {
-  std::fputs(kMessage, file);
+void writeMessage(const char *message, BlockWriter &out) {
+  out.put(kMessage);
   for (const char *c = message; c != nullptr && *c != '\0'; ++c) {
-    std::putc(*c == '\n' || *c == '\r' ? ' ' : *c, file);
+    out.put(*c == '\n' || *c == '\r' ? ' ' : *c);
   }
-  std::putc('\n', file);
+  out.put('\n');
 }
 
-void writeInterval(const IntervalItem &interval, std::FILE *file) {
+void writeInterval(const IntervalItem &interval, BlockWriter &out) {
   char start[kFixedTextCapacity];
   char stop[kFixedTextCapacity];
-  formatFixed6(interval.start, start);
-  formatFixed6(interval.stop, stop);
-  std::fputs(kIntervalIndent, file);
-  std::fputs(start, file);
-  std::putc(' ', file);
-  std::fputs(stop, file);
-  std::fputs(" \n", file);
+  const std::size_t startLength = formatFixed6(interval.start, start);
+  const std::size_t stopLength = formatFixed6(interval.stop, stop);
+  out.put(kIntervalIndent, sizeof kIntervalIndent - 1);
+  out.put(start, startLength);
+  out.put(' ');
+  out.put(stop, stopLength);
+  out.put(" \n", 2);
 }
 
-void writeNote(const NoteItem &note, std::FILE *file, int32_t *error) {
+void writeNote(const NoteItem &note, BlockWriter &out, int32_t *error) {
   int32_t scratch = 0;  // the rewinds' and the count's word, not examined
   char number[kIntTextCapacity];
-  formatInt(note.noteNumber, number);
-  std::fputs(kBeginNote, file);
-  std::fputs(kNoteNumber, file);
-  std::fputs(number, file);
-  std::putc('\n', file);
-  std::fputs(statusRow(note.status), file);
-  std::fputs(note.suppressLabel != 0 ? kSuppressOn : kSuppressOff, file);
-  writeMessage(note.message, file);
+  const std::size_t numberLength = formatInt(note.noteNumber, number);
+  out.put(kBeginNote, sizeof kBeginNote - 1);
+  out.put(kNoteNumber, sizeof kNoteNumber - 1);
+  out.put(number, numberLength);
+  out.put('\n');
+  out.put(statusRow(note.status));
+  out.put(note.suppressLabel != 0 ? kSuppressOn : kSuppressOff);
+  writeMessage(note.message, out);
   if (note.intervals != nullptr && KyUtListCount(note.intervals, &scratch) > 0) {
-    std::fputs(kBeginIntervals, file);
+    out.put(kBeginIntervals, sizeof kBeginIntervals - 1);
     KyUtListRewind(note.intervals, &scratch);
     while (const auto *interval =
                static_cast<const IntervalItem *>(KyUtListNext(note.intervals, error))) {
-      writeInterval(*interval, file);
+      writeInterval(*interval, out);
     }
-    std::fputs(kEndIntervals, file);
+    out.put(kEndIntervals, sizeof kEndIntervals - 1);
   }
-  std::fputs(kEndNote, file);
+  out.put(kEndNote, sizeof kEndNote - 1);
 }
 
 }  // namespace
@@ -76,9 +113,10 @@ void saveSection(NoteList noteList, std::FILE *file, int32_t *error) {
   *error = 0;
   if (noteList == nullptr || file == nullptr) return;
   int32_t scratch = 0;
+  BlockWriter out(file);
   KyUtListRewind(noteList, &scratch);
   while (const auto *note = static_cast<const NoteItem *>(KyUtListNext(noteList, error))) {
-    writeNote(*note, file, error);
+    writeNote(*note, out, error);
   }
 }
 
