@@ -66,7 +66,8 @@ TEST_F(SectionReader, TokensKeepTheirFirst79CharactersAndDropTheRest) {
 // time that cannot be scanned gives an interval of the start instant alone,
 // and what the scan left is read as the next token.
 TEST_F(SectionReader, IntervalTimesAreConvertedAsTheCLibraryDoesInTheCLocale) {
-  const std::string longInteger = "1" + std::string(900, '0');
+  std::string longInteger(901, '0');  // 1 and 900 zeros; built in place: GCC 12 warns
+  longInteger[0] = '1';               // falsely (-Wrestrict) on "1" + std::string(900, '0')
   const std::string tie = "1.00000000000000011102230246251565404236316680908203125";
   const struct {
     std::string line;
