@@ -1,6 +1,7 @@
 #include "command_harness.h"
 
-#include <cstring>
+
+#include "note_build.h"
 
 namespace kygx::test {
 namespace {
@@ -19,25 +20,6 @@ int objectTarget = 0;
 constexpr int32_t kCallerErrorBefore = 0x5EED;
 constexpr intptr_t kHostWordBefore = 0x77;
 
-void giveMessage(NoteItem *note, const char *text) {
-  int32_t error = 0;
-  const std::size_t size = std::strlen(text) + 1;
-  char *copy = KyUtMemAllocText(1, size, &error);
-  ASSERT_NE(copy, nullptr);
-  std::memcpy(copy, text, size);
-  note->message = copy;
-}
-
-void giveInterval(NoteItem *note, double start, double stop) {
-  int32_t error = 0;
-  auto *interval = static_cast<IntervalItem *>(KyUtMemAlloc(1, sizeof(IntervalItem), &error));
-  ASSERT_NE(interval, nullptr);
-  interval->start = start;
-  interval->stop = stop;
-  interval->mode = KY_INTERVAL_MODE;
-  KyUtListAdd(interval, note->intervals, &error);
-}
-
 NoteList buildNotes(const Seed &seed) {
   if (!seed) return nullptr;
   NoteList list = KyGxNoteInit();
@@ -52,12 +34,14 @@ NoteList buildNotes(const Seed &seed) {
     note->noteNumber = spec.number;
     note->status = spec.status;
     note->suppressLabel = spec.label;
-    if (spec.message != nullptr) giveMessage(note, spec.message);
+    if (spec.message != nullptr) {
+      EXPECT_TRUE(giveMessage(note, spec.message));
+    }
     if (spec.emptyIntervals || !spec.intervals.empty()) {
       note->intervals =
           KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error);
     }
-    for (const auto &[start, stop] : spec.intervals) giveInterval(note, start, stop);
+    for (const auto &[start, stop] : spec.intervals) EXPECT_TRUE(giveInterval(note, start, stop));
   }
   return list;
 }

@@ -1,32 +1,15 @@
 #include "note_builder.h"
 
-#include <cstring>
+#include "note_build.h"
 
 namespace kygx::test {
 
 void setMessage(NoteItem *note, const char *text) {
-  int32_t error = 0;
-  const std::size_t size = std::strlen(text) + 1;
-  char *copy = KyUtMemAllocText(1, size, &error);
-  ASSERT_NE(copy, nullptr);
-  std::memcpy(copy, text, size);
-  note->message = copy;
+  ASSERT_TRUE(giveMessage(note, text));
 }
 
 void addInterval(NoteItem *note, double start, double stop) {
-  int32_t error = 0;
-  if (note->intervals == nullptr) {
-    note->intervals =
-        KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error);
-    ASSERT_NE(note->intervals, nullptr);
-  }
-  auto *interval = static_cast<IntervalItem *>(KyUtMemAlloc(1, sizeof(IntervalItem), &error));
-  ASSERT_NE(interval, nullptr);
-  interval->start = start;
-  interval->stop = stop;
-  interval->mode = KY_INTERVAL_MODE;
-  interval->extra = 0;
-  KyUtListAdd(interval, note->intervals, &error);
+  ASSERT_TRUE(giveInterval(note, start, stop));
 }
 
 NoteItem *addNote(NoteList list, const NoteSpec &spec) {

@@ -1,29 +1,10 @@
 #include "sweep_lists.h"
 
-#include <cstring>
-
 #include "kygfxutil.h"
+#include "note_build.h"
 
 namespace kygx::test {
 namespace {
-
-bool setMessage(NoteItem *note, const char *text) {
-  int32_t error = 0;
-  const std::size_t size = std::strlen(text) + 1;
-  char *copy = KyUtMemAllocText(1, size, &error);
-  if (copy == nullptr) return false;
-  std::memcpy(copy, text, size);
-  note->message = copy;
-  return true;
-}
-
-bool addInterval(NoteItem *note, double start, double stop) {
-  int32_t error = 0;
-  auto *interval = static_cast<IntervalItem *>(KyUtMemAlloc(1, sizeof(IntervalItem), &error));
-  if (interval == nullptr) return false;
-  *interval = {start, stop, KY_INTERVAL_MODE, 0};
-  return KyUtListAdd(interval, note->intervals, &error) == 0;
-}
 
 NoteItem *addNote(NoteList list, int32_t number, int32_t status, int32_t suppressLabel) {
   int32_t error = 0;
@@ -50,9 +31,9 @@ NoteList richList() {
   NoteItem *signal = addNote(list, 8, NoteStatusOn, 0);
   NoteItem *spare = addNote(list, 9, NoteStatusOff, 0);
   const bool built = ground != nullptr && signal != nullptr && spare != nullptr &&
-                     setMessage(ground, "Ground contact") && giveIntervalList(ground) &&
-                     addInterval(ground, 12.5, 250) && addInterval(ground, 600, 720.25) &&
-                     setMessage(signal, "Signal lost") && giveIntervalList(spare);
+                     giveMessage(ground, "Ground contact") && giveIntervalList(ground) &&
+                     giveInterval(ground, 12.5, 250) && giveInterval(ground, 600, 720.25) &&
+                     giveMessage(signal, "Signal lost") && giveIntervalList(spare);
   if (built) return list;
   int32_t error = 0;
   KyGxNoteListFree(list, &error);
