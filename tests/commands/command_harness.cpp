@@ -1,6 +1,5 @@
 #include "command_harness.h"
 
-
 #include "note_build.h"
 
 namespace kygx::test {
