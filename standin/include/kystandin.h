@@ -17,7 +17,14 @@
  *     +hh:mm / -hh:mm, blanks allowed around either, independent of the
  *     locale; ISO times count from the scenario epoch below.
  *  4. Redraw keys live until the process ends and are not live blocks.
- *  5. Every service runs on one thread at a time, as the host's do. */
+ *  5. Every service runs on one thread at a time, as the host's do.
+ *  6. KyUtTimeInIntervals on a list of 32 or more intervals takes an index of
+ *     the ends at the second query after the list's last add, remove, clear,
+ *     next, find or apply, and answers from it until the next such call. An
+ *     interval changed in place after the index was taken (through a pointer
+ *     kept from an earlier call) is not seen until then: change intervals
+ *     through KyUtListApply, as the plug-in's epoch shift does, or fetch them
+ *     again with next or find before changing them. */
 #ifndef KY_STANDIN_H
 #define KY_STANDIN_H
 

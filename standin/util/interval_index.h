@@ -29,6 +29,12 @@ inline bool scanContains(const std::vector<void *> &elements, double time) noexc
 // dropped by every service that changes the list or hands out an element
 // the caller may change (add, remove, clear, next, find, apply). It keeps no
 // order of its own that a walk could see.
+//
+// Restriction: the index holds copies of the ends. An interval changed in
+// place after the index was built, through a pointer kept from an earlier
+// add, next or find, is not seen until a service that drops the index runs
+// on the list. Seeing such a change would mean reading every element on
+// every query, which is the scan the index replaces.
 class IntervalIndex {
  public:
   // Lists shorter than this are always scanned: the scan is as fast.

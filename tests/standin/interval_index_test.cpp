@@ -205,6 +205,32 @@ TEST_F(IntervalIndexListTest, AnswersFollowEveryChange) {
   EXPECT_EQ(render(walk()), render(model_));
 }
 
+// The stand-in's documented restriction: a change in place made after the
+// index was built, through a pointer kept from earlier, is not seen until a
+// service drops the index; fetching the element again before changing it
+// makes the change seen at once.
+TEST_F(IntervalIndexListTest, InPlaceChangeAfterTheBuildIsSeenOnceAServiceDropsTheIndex) {
+  for (int i = 0; i < 40; ++i) {
+    const double start = static_cast<double>(i) * 10.0;
+    add({start, start + 5.0, KY_INTERVAL_MODE, 0});
+  }
+  int32_t error = 0;
+  KyUtListRewind(list_, &error);
+  auto *first = static_cast<IntervalItem *>(KyUtListNext(list_, &error));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(KyUtTimeInIntervals(5000.0, list_, &error), 0);  // a scan
+  EXPECT_EQ(KyUtTimeInIntervals(5000.0, list_, &error), 0);  // builds the index
+
+  first->stop = 6000.0;
+  EXPECT_EQ(KyUtTimeInIntervals(5000.0, list_, &error), 0) << "the index's copy of the ends";
+
+  EXPECT_EQ(KyUtListFind(first, list_, &error), first);  // drops the index
+  for (int query = 0; query < 3; ++query) {
+    EXPECT_EQ(KyUtTimeInIntervals(5000.0, list_, &error), 1) << "query " << query;
+  }
+  EXPECT_EQ(error, 0);
+}
+
 TEST_F(IntervalIndexListTest, WalkKeepsTheOrderOfAddition) {
   std::vector<std::pair<double, double>> added;
   for (int i = 0; i < 50; ++i) {
