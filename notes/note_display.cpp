@@ -13,6 +13,7 @@ int32_t lastSuppressLabel = 0;
 
 // Characters the display text holds before its terminator.
 constexpr std::size_t kNoteTextMaxLength = kNoteTextCapacity - 1;
+static_assert(kNoteTextCapacity >= 2, "room for the leading space and the terminator");
 
 // Appends `piece` to the terminated `text` of `*length` characters, cut where
 // the text reaches kNoteTextMaxLength; reads no further than it copies.
@@ -44,8 +45,9 @@ char *noteRetrieve(NoteList noteList, int32_t *error) {
   int32_t local = 0;
   char *text = KyUtMemAllocText(1, kNoteTextCapacity, &local);
   if (text == nullptr) return nullptr;
-  std::size_t length = 0;
-  appendCut(text, &length, " ");
+  text[0] = ' ';  // every text starts with a space
+  text[1] = '\0';
+  std::size_t length = 1;
 
   KyUtListRewind(noteList, &local);
   while (auto *note = static_cast<NoteItem *>(KyUtListNext(noteList, error))) {
