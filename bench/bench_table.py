@@ -33,7 +33,7 @@ NS_PER_UNIT = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 def load_runs(path):
     """Returns {name: run} of the median aggregates, or of the plain runs
-    when the suite ran without repetitions."""
+    when the suite ran without repetitions, in the order of registration."""
     with open(path, encoding="utf-8") as handle:
         data = json.load(handle)
     runs = {}
@@ -46,7 +46,11 @@ def load_runs(path):
         elif name not in runs:
             runs[name] = bench
     runs.update(medians)
-    return data.get("context", {}), runs
+    # In registration order, whatever order the repetitions ran in (bench.sh
+    # interleaves them at random).
+    order = sorted(runs, key=lambda name: (runs[name].get("family_index", 0),
+                                           runs[name].get("per_family_instance_index", 0)))
+    return data.get("context", {}), {name: runs[name] for name in order}
 
 
 def time_ns(run):

@@ -1,7 +1,8 @@
 // KyGxNoteRetrieve of a 20-note list, half of it shown, with 1, 100 and
 // 10 000 intervals per note, beside its floor: one text block from the host's
-// allocator with the same shown messages copied into it. Both release the
-// text, as the host does after drawing it.
+// allocator with the same shown messages copied into it. Beside both, the
+// walk floor: that copy plus the host calls the walk cannot skip. All release
+// the text, as the host does after drawing it.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -116,9 +117,53 @@ void retrieveBaseline(benchmark::State &state) {
   state.counters["intervals"] = static_cast<double>(state.range(0));
 }
 
+// The least a retrieve through the host's services does: the baseline's work
+// plus the walk the display needs, one KyUtListNext per note and one
+// KyUtTimeInIntervals per interval note (every note of the fixture is one),
+// with none of the plug-in's other checks. It shows how much of the entry's
+// ratio the walk itself costs.
+char *walkAndCopy(NoteList list, double time, int32_t *error) {
+  char *text = KyUtMemAllocText(1, kTextCapacity, error);
+  if (text == nullptr) return nullptr;
+  std::size_t at = 0;
+  text[at++] = ' ';
+  KyUtListRewind(list, error);
+  while (const auto *note = static_cast<const NoteItem *>(KyUtListNext(list, error))) {
+    if (KyUtTimeInIntervals(time, note->intervals, error) == 0) continue;
+    text[at++] = '\n';
+    const std::size_t length = std::strlen(note->message);
+    std::memcpy(text + at, note->message, length);
+    at += length;
+  }
+  text[at] = '\0';
+  return text;
+}
+
+void retrieveWalkFloor(benchmark::State &state) {
+  RetrieveCase fixture;
+  if (!buildCase(static_cast<std::size_t>(state.range(0)), fixture) ||
+      expectedText(fixture.shown).size() >= kTextCapacity) {
+    state.SkipWithError("the note list could not be made");
+    return;
+  }
+  const double time = KyUtAnimState()->currentTime;
+  int32_t error = 0;
+  char *first = walkAndCopy(fixture.list.get(), time, &error);
+  const bool right = first != nullptr && expectedText(fixture.shown) == first;
+  KyUtMemFree(first, &error);
+  if (!right) {
+    state.SkipWithError("the walk built another text than the baseline");
+    return;
+  }
+  for (auto _ : state) KyUtMemFree(walkAndCopy(fixture.list.get(), time, &error), &error);
+  state.counters["intervals"] = static_cast<double>(state.range(0));
+}
+
 const bool registered = [] {
   registerPair("KyGxNoteRetrieve", "intervals", {1, 100, 10000}, retrieveEntry, retrieveBaseline,
                benchmark::kNanosecond);
+  registerPair("walk floor of KyGxNoteRetrieve", "intervals", {1, 100, 10000}, retrieveWalkFloor,
+               retrieveBaseline, benchmark::kNanosecond);
   return true;
 }();
 
