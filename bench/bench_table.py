@@ -118,7 +118,7 @@ def check_targets(runs):
                 continue
             value = per_note_ns(large) / per_note_ns(small)
             ok = value <= limit
-            print(f"- {entry} cost per note {sizes[1]} / {sizes[0]} = {value:.2f} "
+            print(f"- {entry} cost per note {sizes[1]} / {sizes[0]} = {value:.3f} "
                   f"(<= {limit}): {'met' if ok else 'MISSED'}")
             missed += 0 if ok else 1
             continue
@@ -135,7 +135,7 @@ def check_targets(runs):
                 value = time_ns(run) / time_ns(base)
                 ok = value <= limit
                 rule = f"<= {limit}"
-            print(f"- {entry} {size} {kind} = {value:.2f}x the baseline's ({rule}): "
+            print(f"- {entry} {size} {kind} = {value:.3f}x the baseline's ({rule}): "
                   f"{'met' if ok else 'MISSED'}")
             missed += 0 if ok else 1
     return missed
