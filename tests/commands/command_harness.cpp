@@ -23,24 +23,24 @@ NoteList buildNotes(const Seed &seed) {
   if (!seed) return nullptr;
   NoteList list = KyGxNoteInit();
   EXPECT_NE(list, nullptr);
-  for (const SeedNote &spec : *seed) {
+  for (const SeedNote &desc : *seed) {
     int32_t error = 0;
     NoteItem *note = KyGxNoteAddItem(HostCommand::object(), list, 0, &error);
     if (note == nullptr) {
       ADD_FAILURE() << "KyGxNoteAddItem failed";
       break;
     }
-    note->noteNumber = spec.number;
-    note->status = spec.status;
-    note->suppressLabel = spec.label;
-    if (spec.message != nullptr) {
-      EXPECT_TRUE(giveMessage(note, spec.message));
+    note->noteNumber = desc.number;
+    note->status = desc.status;
+    note->suppressLabel = desc.label;
+    if (desc.message != nullptr) {
+      EXPECT_TRUE(giveMessage(note, desc.message));
     }
-    if (spec.emptyIntervals || !spec.intervals.empty()) {
+    if (desc.emptyIntervals || !desc.intervals.empty()) {
       note->intervals =
           KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error);
     }
-    for (const auto &[start, stop] : spec.intervals) EXPECT_TRUE(giveInterval(note, start, stop));
+    for (const auto &[start, stop] : desc.intervals) EXPECT_TRUE(giveInterval(note, start, stop));
   }
   return list;
 }

@@ -12,17 +12,17 @@ void addInterval(NoteItem *note, double start, double stop) {
   ASSERT_TRUE(giveInterval(note, start, stop));
 }
 
-NoteItem *addNote(NoteList list, const NoteSpec &spec) {
+NoteItem *addNote(NoteList list, const NoteSpec &desc) {
   int32_t error = 0;
   NoteItem *note = KyGxNoteAddItem(nullptr, list, 0, &error);
   if (note == nullptr) {
     ADD_FAILURE() << "KyGxNoteAddItem failed";
     return nullptr;
   }
-  note->status = spec.status;
-  note->suppressLabel = spec.suppressLabel;
-  if (spec.message != nullptr) setMessage(note, spec.message);
-  for (const auto &[start, stop] : spec.intervals) addInterval(note, start, stop);
+  note->status = desc.status;
+  note->suppressLabel = desc.suppressLabel;
+  if (desc.message != nullptr) setMessage(note, desc.message);
+  for (const auto &[start, stop] : desc.intervals) addInterval(note, start, stop);
   return note;
 }
 
@@ -43,8 +43,8 @@ void NoteListTest::TearDown() {
   LeakCheckedTest::TearDown();
 }
 
-void NoteListTest::addNotes(const std::vector<NoteSpec> &specs) {
-  for (const auto &spec : specs) addNote(list_, spec);
+void NoteListTest::addNotes(const std::vector<NoteSpec> &descs) {
+  for (const auto &desc : descs) addNote(list_, desc);
 }
 
 }  // namespace kygx::test

@@ -25,8 +25,8 @@ void setMessage(NoteItem *note, const char *text);
 // Adds the closed interval start..stop to `note`, creating its interval list.
 void addInterval(NoteItem *note, double start, double stop);
 
-// Appends a note with KyGxNoteAddItem and sets the fields of `spec`.
-NoteItem *addNote(NoteList list, const NoteSpec &spec);
+// Appends a note with KyGxNoteAddItem and sets the fields of `desc`.
+NoteItem *addNote(NoteList list, const NoteSpec &desc);
 
 // Sets the host's current animation time.
 void setAnimationTime(double time);
@@ -38,8 +38,8 @@ class NoteListTest : public LeakCheckedTest {
   void SetUp() override;
   void TearDown() override;
 
-  // Builds the fixture's list from `specs`, in order.
-  void addNotes(const std::vector<NoteSpec> &specs);
+  // Builds the fixture's list from `descs`, in order.
+  void addNotes(const std::vector<NoteSpec> &descs);
 
   NoteList list_ = nullptr;
 };

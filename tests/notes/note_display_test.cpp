@@ -83,7 +83,7 @@ TEST_F(NoteDisplay, RetrieveShowsVisibleNotesInListOrder) {
     SCOPED_TRACE(c.name);
     NoteList list = KyGxNoteInit();
     ASSERT_NE(list, nullptr);
-    for (const NoteSpec &spec : c.notes) addNote(list, spec);
+    for (const NoteSpec &desc : c.notes) addNote(list, desc);
     setAnimationTime(c.time);
     int32_t error = kUntouched;  // the walk's services report nothing here
     EXPECT_EQ(retrieveText(list, &error), c.text);
@@ -185,7 +185,7 @@ TEST_F(NoteDisplay, InquireDrawFindsAnIntervalNote) {
     SCOPED_TRACE(c.name);
     NoteList list = KyGxNoteInit();
     ASSERT_NE(list, nullptr);
-    for (const NoteSpec &spec : c.notes) addNote(list, spec);
+    for (const NoteSpec &desc : c.notes) addNote(list, desc);
     int32_t error = kUntouched;
     EXPECT_EQ(KyGxNoteInquireDraw(list, &error), c.expected);
     EXPECT_EQ(error, kUntouched);

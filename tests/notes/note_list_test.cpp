@@ -118,7 +118,7 @@ NoteItem *looseNote() {
 TEST_F(NoteListOps, FreeListElemReleasesRecordMessageAndIntervals) {
   struct Case {
     const char *name;
-    NoteSpec spec;
+    NoteSpec desc;
     std::size_t blocks;  // record, message, interval list, intervals
   };
   const Case cases[] = {
@@ -131,8 +131,8 @@ TEST_F(NoteListOps, FreeListElemReleasesRecordMessageAndIntervals) {
     const std::size_t before = KyStandinLiveBlocks();
     NoteItem *note = looseNote();
     ASSERT_NE(note, nullptr);
-    if (c.spec.message != nullptr) setMessage(note, c.spec.message);
-    for (const auto &[start, stop] : c.spec.intervals) addInterval(note, start, stop);
+    if (c.desc.message != nullptr) setMessage(note, c.desc.message);
+    for (const auto &[start, stop] : c.desc.intervals) addInterval(note, start, stop);
     ASSERT_EQ(KyStandinLiveBlocks(), before + c.blocks);
     int32_t error = kUntouched;
     KyGxNoteFreeListElem(note, &error);

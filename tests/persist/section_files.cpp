@@ -67,22 +67,22 @@ std::string saveBytes(NoteList list, int32_t *error) {
   return file.all();
 }
 
-NoteList buildList(const std::vector<NoteSpec> &specs) {
+NoteList buildList(const std::vector<NoteSpec> &descs) {
   NoteList list = KyGxNoteInit();
   int32_t error = 0;
-  for (const NoteSpec &spec : specs) {
+  for (const NoteSpec &desc : descs) {
     NoteItem *note = KyGxNoteAddItem(nullptr, list, 0, &error);
-    note->noteNumber = spec.number;
-    note->status = spec.status;
-    note->suppressLabel = spec.suppressLabel;
-    if (spec.message != nullptr) {
-      note->message = KyUtMemAllocText(1, std::strlen(spec.message) + 1, &error);
-      std::strcpy(note->message, spec.message);
+    note->noteNumber = desc.number;
+    note->status = desc.status;
+    note->suppressLabel = desc.suppressLabel;
+    if (desc.message != nullptr) {
+      note->message = KyUtMemAllocText(1, std::strlen(desc.message) + 1, &error);
+      std::strcpy(note->message, desc.message);
     }
-    if (spec.intervalList || !spec.intervals.empty()) {
+    if (desc.intervalList || !desc.intervals.empty()) {
       note->intervals =
           KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error);
-      for (const auto &[start, stop] : spec.intervals) {
+      for (const auto &[start, stop] : desc.intervals) {
         auto *interval = static_cast<IntervalItem *>(KyUtMemAlloc(1, sizeof(IntervalItem), &error));
         *interval = IntervalItem{start, stop, KY_INTERVAL_MODE, 0};
         KyUtListAdd(interval, note->intervals, &error);

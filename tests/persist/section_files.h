@@ -73,8 +73,8 @@ struct NoteSpec {
   bool intervalList = false;
 };
 
-// A note list built from `specs` in order, as the host would hold it.
-NoteList buildList(const std::vector<NoteSpec> &specs);
+// A note list built from `descs` in order, as the host would hold it.
+NoteList buildList(const std::vector<NoteSpec> &descs);
 
 // Destroys a list with KyGxNoteListFree.
 void freeList(NoteList list);

@@ -30,22 +30,22 @@ TEST_F(SectionRoundTrip, RandomNoteListsReadBackEqual) {
   std::mt19937 random(5);  // mt19937's sequence is the same everywhere
   for (int round = 0; round < 200; ++round) {
     std::vector<std::string> messages;  // kept alive until the list is built
-    std::vector<NoteSpec> specs(random() % 6);
-    messages.reserve(specs.size());
-    for (NoteSpec &spec : specs) {
-      spec.number = static_cast<int32_t>(random());
-      spec.status = static_cast<int32_t>(random() % 3);
-      spec.suppressLabel = static_cast<int32_t>(random() % 2);
+    std::vector<NoteSpec> descs(random() % 6);
+    messages.reserve(descs.size());
+    for (NoteSpec &desc : descs) {
+      desc.number = static_cast<int32_t>(random());
+      desc.status = static_cast<int32_t>(random() % 3);
+      desc.suppressLabel = static_cast<int32_t>(random() % 2);
       std::string message(random() % 80, ' ');
       for (char &c : message) c = static_cast<char>(' ' + random() % 95);  // printable
       if (!message.empty() && message[0] == ' ') message[0] = '_';         // no leading blank
       messages.push_back(message);
-      spec.message = message.empty() ? nullptr : messages.back().c_str();
+      desc.message = message.empty() ? nullptr : messages.back().c_str();
       for (std::size_t n = random() % 4; n > 0; --n) {
-        spec.intervals.emplace_back(randomTime(random), randomTime(random));
+        desc.intervals.emplace_back(randomTime(random), randomTime(random));
       }
     }
-    NoteList list = buildList(specs);
+    NoteList list = buildList(descs);
     EXPECT_EQ(saveAndLoad(list), dumpNotes(list)) << "round " << round;
     freeList(list);
   }
