@@ -59,18 +59,26 @@ int32_t KY_CALL KyUtListCount(KyUtList list, int32_t *error) {
   return static_cast<int32_t>(list->elements.size());  // KyUtListAdd keeps it <= INT32_MAX
 }
 
-int32_t KY_CALL KyUtListClear(KyUtList list, int32_t *error) {
-  if (list == nullptr) {
-    setError(error, KY_STANDIN_ERR_NULL_LIST);
-    return 1;
-  }
-  // Take every element out first, so that the list is empty and consistent
-  // while the release callback runs.
+namespace {
+
+// Takes every element out first, so that the list is empty and consistent
+// while the release callback runs, then releases them in order.
+void releaseEvery(KyUtList list, int32_t *error) {
   std::vector<void *> taken;
   taken.swap(list->elements);
   list->cursor = 0;
   list->timeIndex.invalidate();
   kystandin::util::releaseAll(list->release, taken, error);
+}
+
+}  // namespace
+
+int32_t KY_CALL KyUtListClear(KyUtList list, int32_t *error) {
+  if (list == nullptr) {
+    setError(error, KY_STANDIN_ERR_NULL_LIST);
+    return 1;
+  }
+  releaseEvery(list, error);
   return 0;
 }
 
@@ -79,10 +87,7 @@ int32_t KY_CALL KyUtListFree(KyUtList list, int32_t *error) {
     setError(error, KY_STANDIN_ERR_NULL_LIST);
     return 1;
   }
-  std::vector<void *> taken;
-  taken.swap(list->elements);
-  list->cursor = 0;
-  kystandin::util::releaseAll(list->release, taken, error);
+  releaseEvery(list, error);
   delete list;
   KyStandinCountList(-1);
   return 0;
