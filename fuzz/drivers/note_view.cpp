@@ -133,10 +133,10 @@ ListView afterRoundTrip(const ListView &view) {
     item.number = note.number;
     item.status = note.status >= 0 && note.status <= 2 ? note.status : 0;
     item.suppressLabel = note.suppressLabel != 0 ? 1 : 0;
-    if (note.hasMessage) {
-      item.message = messageReadBack(note.message);
-      item.hasMessage = !item.message.empty();
-    }
+    // A note without a message leaves its line empty, which reads back as
+    // the empty message.
+    item.hasMessage = true;
+    if (note.hasMessage) item.message = messageReadBack(note.message);
     item.hasIntervals = note.hasIntervals && !note.intervals.empty();
     if (item.hasIntervals) {
       for (const IntervalView &interval : note.intervals) {
