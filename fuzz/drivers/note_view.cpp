@@ -43,7 +43,7 @@ void appendTime(std::string &out, double value) {
 std::string messageReadBack(const std::string &message) {
   std::string written = message;
   for (char &c : written) {
-    if (c == '\n' || c == '\r') c = ' ';
+    if (c == '\n' || c == '\r' || c == '\x1A') c = ' ';
   }
   std::size_t begin = 0;
   while (begin < written.size() && (written[begin] == ' ' || written[begin] == '\t')) ++begin;

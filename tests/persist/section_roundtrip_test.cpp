@@ -62,14 +62,15 @@ TEST_F(SectionRoundTrip, RandomNoteListsReadBackEqual) {
 
 // What the file cannot hold comes back in the one form it can: statuses
 // outside the three as Interval, any label flag as 1, an empty interval list
-// as none, times at six decimals, line ends in a message as spaces, no
-// message as the empty one.
+// as none, times at six decimals, line ends and 0x1A in a message as spaces,
+// no message as the empty one.
 TEST_F(SectionRoundTrip, FieldsOutsideTheFileFormsReadBackNormalised) {
   NoteList list = buildList({
       {.number = 1,
        .status = 5,
        .suppressLabel = 7,
-       .message = "two\nlines\r",
+       .message = "two\nlines\r\x1A"
+                  "end",
        .intervalList = true},
       {.number = -2,
        .status = -1,
@@ -77,7 +78,7 @@ TEST_F(SectionRoundTrip, FieldsOutsideTheFileFormsReadBackNormalised) {
        .intervals = {{0.1234567, -30}, {1e-7, 3.9999996}}},
   });
   EXPECT_EQ(saveAndLoad(list),
-            "#1 s=0 l=1 m=\"two lines \" i=null\n#-2 s=0 l=1 m=\"\" i=[0.123457..-30,0..4]\n");
+            "#1 s=0 l=1 m=\"two lines  end\" i=null\n#-2 s=0 l=1 m=\"\" i=[0.123457..-30,0..4]\n");
   freeList(list);
 }
 
