@@ -22,8 +22,10 @@ KyUtList formattedReply(const char *countText, int32_t *error) {
   if (lines == nullptr) return nullptr;
   char *header = ownedCopy(kCountReplyHeader, error);
   char *count = header != nullptr ? ownedCopy(countText, error) : nullptr;
-  if (count != nullptr && KyUtListAdd(header, lines, error) == 0 &&
-      KyUtListAdd(count, lines, error) == 0) {
+  if (count != nullptr) {
+    // The list holds them from here on; the adds' results are not examined.
+    KyUtListAdd(header, lines, error);
+    KyUtListAdd(count, lines, error);
     return lines;
   }
   // Without a release callback the list frees only itself; the lines are ours.

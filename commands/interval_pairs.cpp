@@ -5,8 +5,9 @@
 namespace kygx {
 namespace {
 
-// Appends start..stop to the note's intervals. On failure the note is as it
-// was: an interval list created here is released again.
+// Appends start..stop to the note's intervals. When the interval list or the
+// interval cannot be allocated the note is as it was: an interval list
+// created here is released again.
 bool appendInterval(NoteItem &note, const char *startText, const char *stopText, int32_t dateFormat,
                     int32_t *error) {
   const bool createdList = note.intervals == nullptr;
@@ -21,8 +22,8 @@ bool appendInterval(NoteItem &note, const char *startText, const char *stopText,
     interval->start = KyUtTextToTime(startText, dateFormat, error);
     interval->stop = KyUtTextToTime(stopText, dateFormat, error);
     interval->mode = KY_INTERVAL_MODE;
-    if (KyUtListAdd(interval, note.intervals, error) == 0) return true;
-    releaseAndForget(interval, error);  // not in the list, so still ours
+    KyUtListAdd(interval, note.intervals, error);  // the list owns it; result not examined
+    return true;
   }
   if (createdList) {
     KyUtListFree(note.intervals, error);

@@ -44,10 +44,7 @@ int32_t labelIntervals(LabelNotesContext &ctx, TokenCursor &cursor) {
       break;
   }
   NoteItem *note = findNoteByNumber(ctx.list, number, ctx.error);
-  if (note == nullptr) {  // as SETSTATE and LABELSTATE answer a missing note
-    msg.ackStatus = MsgNack;
-    return 0;
-  }
+  if (note == nullptr) return 0;  // accepted (unlike SETSTATE), and nothing changes
 
   if (clearForm) {
     if (note->intervals != nullptr) KyUtListClear(note->intervals, ctx.error);  // list stays

@@ -36,7 +36,8 @@ int32_t labelSetState(LabelNotesContext &ctx, TokenCursor &cursor);
 int32_t labelLabelState(LabelNotesContext &ctx, TokenCursor &cursor);
 
 // "<number> <count> "start" "stop" ..." or "<number> CLEAR": appends
-// intervals to note n, or empties its interval list.
+// intervals to note n, or empties its interval list. A number that matches
+// no note is accepted and changes nothing, in either form and with any count.
 int32_t labelIntervals(LabelNotesContext &ctx, TokenCursor &cursor);
 
 }  // namespace kygx

@@ -54,11 +54,15 @@ CommandOutcome setNote(const CommandContext &ctx, NoteList list) {
   const char *numberText = cursor.word(kDelimitSpace);
   char *keyword = cursor.word(kDelimitSpaceNewline);
   int32_t number = 0;
-  // Without a note list the note named cannot exist: rejected like a missing
-  // note, and the keyword is not examined.
   if (numberText == nullptr || keyword == nullptr ||
-      leadingDigits(numberText, number) != DigitTest::kPasses || list == nullptr) {
+      leadingDigits(numberText, number) != DigitTest::kPasses) {
     return rejected;
+  }
+  // Without a note list the command is accepted once its two tokens have
+  // passed; the keyword is then not examined and nothing changes.
+  if (list == nullptr) {
+    msg.ackStatus = MsgAck;
+    return {list, false};
   }
   const int match = keywordMatch(keyword, kStatusKeywords);
   if (match == kNoKeyword) return rejected;

@@ -18,7 +18,9 @@ CommandOutcome setAllNotes(const CommandContext &ctx, NoteList list);
 // "<number> <ON|OFF>": sets one note's suppressLabel (ON 0, OFF 1).
 CommandOutcome setNoteLabel(const CommandContext &ctx, NoteList list);
 
-// "<number> <status keyword>": sets one note's status.
+// "<number> <status keyword>": sets one note's status. Without a note list
+// it answers MsgAck once both tokens are there and the number passes,
+// whatever the keyword, and changes nothing.
 CommandOutcome setNote(const CommandContext &ctx, NoteList list);
 
 // "<number>": removes and releases one note.

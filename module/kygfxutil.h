@@ -73,10 +73,13 @@ KYGX_API void KY_CALL KyGxNoteUpdateEpoch(NoteList noteList, int32_t epochChange
 KYGX_API void KY_CALL KyGxNoteSave(NoteList noteList, FILE *file, int32_t *error);
 
 /* Reads note blocks into noteList up to END LBLNOTES: 0 there, -1 at the end
- * of the file. */
+ * of the file. *error is 0, or nonzero when a host allocation or list
+ * creation failed and something read was dropped (a partial load); the
+ * result and the file position are the same either way. */
 KYGX_API int32_t KY_CALL KyGxNoteLoad(FILE *file, NoteList noteList, int32_t *error);
 
-/* The older reader: the file in a FileInfo; returns noteList. */
+/* The older reader: the file in a FileInfo; returns noteList. *error as for
+ * KyGxNoteLoad. */
 KYGX_API NoteList KY_CALL KyGxNoteOldLoad(NoteList noteList, FileInfo *fileInfo, int32_t *error);
 
 /* Interprets one remote note command; returns the object's list afterwards. */

@@ -29,14 +29,7 @@ NoteItem *noteAddItem(KyObject, NoteList noteList, int32_t, int32_t *error) {
   // arithmetic, so a count of INT32_MAX gives INT32_MIN instead of overflowing.
   const auto count = static_cast<uint32_t>(KyUtListCount(noteList, &local));
   note->noteNumber = static_cast<int32_t>(count + 1u);
-  if (KyUtListAdd(note, noteList, &local) != 0) {
-    // Not in the list, so it is still ours to release.
-    void *record = note;
-    int32_t scratch = 0;
-    releaseAndForget(record, &scratch);
-    *error = local;
-    return nullptr;
-  }
+  KyUtListAdd(note, noteList, &local);  // the list owns it; the result is not examined
   *error = local;
   return note;
 }

@@ -52,6 +52,10 @@ class SectionReader {
   // open at either is released.
   bool run();
 
+  // True once a host allocation or list creation has failed during the run,
+  // so that a note, a message or intervals were dropped.
+  bool incomplete() const { return incomplete_; }
+
  private:
   bool onBegin();  // false when the file ended inside an interval block
   bool onEnd();    // true at END LBLNOTES
@@ -64,6 +68,11 @@ class SectionReader {
   void openNote();
   void closeNote();
   void discardOpenNote();
+  // Notes a failed allocation or list creation: true when `block` is null.
+  bool failed(const void *block) {
+    if (block == nullptr) incomplete_ = true;
+    return block == nullptr;
+  }
 
   SectionInput in_;
   NoteList target_;  // null: the notes read are released (no list reaches the caller)
@@ -76,6 +85,7 @@ class SectionReader {
   TokenBuffer value_ = {};
   TokenBuffer closing_ = {};
   int32_t error_ = 0;
+  bool incomplete_ = false;
 };
 
 bool SectionReader::run() {
@@ -147,10 +157,10 @@ void SectionReader::onSuppressLabel() {
 void SectionReader::onMessage() {
   in_.readRestOfLine(value_);
   if (open_ == nullptr) return;
-  // The line replaces the note's message; nothing after the keyword means
-  // no message, as the writer writes a note without one. A copy that cannot
-  // be made leaves the note without a message.
-  char *copy = value_[0] == '\0' ? nullptr : ownedCopy(value_, &error_);
+  // Whatever the line holds replaces the note's message, an empty text too.
+  // A copy that cannot be made leaves the note without a message.
+  char *copy = ownedCopy(value_, &error_);
+  failed(copy);
   releaseAndForget(open_->message, &error_);
   open_->message = copy;
 }
@@ -172,6 +182,7 @@ bool SectionReader::readIntervalBlock() {
     }
     open_->intervals =
         KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error_);
+    failed(open_->intervals);
   }
   for (;;) {
     if (!in_.readToken(value_)) return false;
@@ -197,19 +208,19 @@ void SectionReader::addInterval(double start, double stop) {
   KyUtList intervals = open_->intervals;
   auto *item = static_cast<IntervalItem *>(
       static_cast<void *>(KyUtMemAllocText(1, sizeof(IntervalItem), &error_)));
-  if (item == nullptr) return;  // this interval is dropped
+  if (failed(item)) return;  // this interval is dropped
   item->start = start;
   item->stop = stop;
   item->mode = KY_INTERVAL_MODE;
   item->extra = 0;
-  if (KyUtListAdd(item, intervals, &error_) != 0) releaseAndForget(item, &error_);
+  KyUtListAdd(item, intervals, &error_);  // the list owns it; the result is not examined
 }
 
 void SectionReader::openNote() {
   discardOpenNote();
   noteOpen_ = true;
   open_ = static_cast<NoteItem *>(KyUtMemAlloc(1, sizeof(NoteItem), &error_));
-  if (open_ == nullptr) return;  // read all the same, then dropped at its end
+  if (failed(open_)) return;  // read all the same, then dropped at its end
   open_->status = NoteStatusInterval;
   open_->noteNumber = 0;
   open_->suppressLabel = 0;
@@ -222,9 +233,11 @@ void SectionReader::closeNote() {
   open_ = nullptr;
   noteOpen_ = false;
   if (note == nullptr) return;
-  // Without a target list, or when the list will not take it, the note is
-  // still ours: release it.
-  if (target_ == nullptr || KyUtListAdd(note, target_, &error_) != 0) noteRelease(note, &error_);
+  if (target_ == nullptr) {
+    noteRelease(note, &error_);  // no list reaches the caller: the note is still ours
+    return;
+  }
+  KyUtListAdd(note, target_, &error_);  // the list owns it; the result is not examined
 }
 
 void SectionReader::discardOpenNote() {
@@ -239,7 +252,9 @@ void SectionReader::discardOpenNote() {
 int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error) {
   *error = 0;
   SectionReader reader(&file, noteList);
-  return reader.run() ? 0 : -1;
+  const int32_t result = reader.run() ? 0 : -1;
+  if (reader.incomplete()) *error = kLoadIncomplete;
+  return result;
 }
 
 NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error) {
@@ -247,6 +262,7 @@ NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error) {
   if (fileInfo == nullptr) return noteList;
   SectionReader reader(&fileInfo->file, noteList);
   reader.run();
+  if (reader.incomplete()) *error = kLoadIncomplete;
   return noteList;
 }
 

@@ -10,15 +10,21 @@
 
 namespace kygx {
 
+// The caller's error word after a load in which a host allocation or list
+// creation failed: the notes read are incomplete.
+inline constexpr int32_t kLoadIncomplete = 1;
+
 // Reads note blocks from `file` into `noteList` up to END LBLNOTES: returns 0
-// there (the file just after LBLNOTES), -1 when the file ends first. *error
-// is set to 0. With a null list the section is read the same way and the
-// notes read are released; a failed host allocation drops only what it would
-// have built, and the reading still goes on to the same place.
+// there (the file just after LBLNOTES), -1 when the file ends first. With a
+// null list the section is read the same way and the notes read are
+// released. A failed host allocation or list creation drops only what it
+// would have built; the reading still goes on to the same place and result,
+// and *error ends as kLoadIncomplete. Otherwise *error is 0.
 int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error);
 
 // The same reader through the host's FileInfo, whose `file` is looked up at
-// every read; returns `noteList` on every path (null included).
+// every read; returns `noteList` on every path (null included). *error as
+// for loadSection.
 NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error);
 
 }  // namespace kygx

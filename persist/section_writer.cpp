@@ -62,12 +62,22 @@ class BlockWriter {
   std::size_t used_ = 0;
 };
 
-// The message, each line end written as a space so that no message can end
-// its line early; a note without a message leaves the rest of the line empty.
+// Ends a read of a text-mode stream in the Windows C runtime, as if the file
+// ended there.
+constexpr char kTextModeEndOfFile = '\x1A';
+
+// Bytes of a message written as a space: those that would end its line early
+// or, in a text-mode stream, the whole file.
+bool writtenAsSpace(char c) {
+  return c == '\n' || c == '\r' || c == kTextModeEndOfFile;
+}
+
+// The message, line ends and 0x1A written as spaces; a note without a
+// message leaves the rest of the line empty.
 void writeMessage(const char *message, BlockWriter &out) {
   out.put(kMessage);
   for (const char *c = message; c != nullptr && *c != '\0'; ++c) {
-    out.put(*c == '\n' || *c == '\r' ? ' ' : *c);
+    out.put(writtenAsSpace(*c) ? ' ' : *c);
   }
   out.put('\n');
 }

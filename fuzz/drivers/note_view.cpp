@@ -43,7 +43,7 @@ void appendTime(std::string &out, double value) {
 std::string messageReadBack(const std::string &message) {
   std::string written = message;
   for (char &c : written) {
-    if (c == '\n' || c == '\r') c = ' ';
+    if (c == '\n' || c == '\r' || c == '\x1A') c = ' ';
   }
   std::size_t begin = 0;
   while (begin < written.size() && (written[begin] == ' ' || written[begin] == '\t')) ++begin;
@@ -133,10 +133,10 @@ ListView afterRoundTrip(const ListView &view) {
     item.number = note.number;
     item.status = note.status >= 0 && note.status <= 2 ? note.status : 0;
     item.suppressLabel = note.suppressLabel != 0 ? 1 : 0;
-    if (note.hasMessage) {
-      item.message = messageReadBack(note.message);
-      item.hasMessage = !item.message.empty();
-    }
+    // A note without a message leaves its line empty, which reads back as
+    // the empty message.
+    item.hasMessage = true;
+    if (note.hasMessage) item.message = messageReadBack(note.message);
     item.hasIntervals = note.hasIntervals && !note.intervals.empty();
     if (item.hasIntervals) {
       for (const IntervalView &interval : note.intervals) {

@@ -47,8 +47,8 @@ inline constexpr std::size_t kReadBackLimit = 79;
 // What reading back the section that KyGxNoteSave writes for `view` gives:
 // times rounded through their six-decimal text (a start time's text cut to
 // kReadBackLimit characters), statuses outside 0 to 2 as 0, label flags as
-// 0 or 1, line ends in messages as spaces, a message without its leading
-// blanks and cut to kReadBackLimit characters (none when nothing is left),
+// 0 or 1, line ends and 0x1A in messages as spaces, a message without its leading
+// blanks and cut to kReadBackLimit characters, no message as the empty one,
 // an empty interval list as none. A null list reads back as an empty one.
 ListView afterRoundTrip(const ListView &view);
 

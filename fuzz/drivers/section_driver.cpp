@@ -114,7 +114,7 @@ std::string runSectionFile(const uint8_t *data, std::size_t size) {
   findings.expect(KyStandinLiveBlocks() == liveBeforeNull, "reading into a null list kept blocks");
 
   // With a failure the reader still reads to the same place, drops only what
-  // it could not build and leaks nothing.
+  // it could not build, reports the load as partial and leaks nothing.
   if (attempts > 0) {
     const uint32_t hash = hashOf(file);
     NoteList failing = KyGxNoteInit();
@@ -125,6 +125,7 @@ std::string runSectionFile(const uint8_t *data, std::size_t size) {
     FailPoint::disarm();
     findings.expect(partial.result == load.result && partial.position == load.position,
                     "a failed allocation moved the section end");
+    findings.expect(partial.error != 0, "a partial load left its error word at 0");
     const ListView partialView = viewNotes(failing);
     findings.expectThat(isPartOf(partialView, loadedView), [&] {
       return "a failed allocation changed notes it did not drop:\n" + render(partialView) +

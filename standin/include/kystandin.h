@@ -93,6 +93,14 @@ KYSTANDIN_MEM_API int32_t KY_CALL KyStandinTakeAttempt(void);
 /* Counts a list as a live block (+1) or releases it (-1). */
 KYSTANDIN_MEM_API void KY_CALL KyStandinCountList(int32_t delta);
 
+/* ---- KyUtil: list results ---- */
+
+/* Makes every KyUtListAdd that adds its element return `result` from now on
+ * (the error word untouched), as a host may whose add result means something
+ * else than failure; 0, the start value, restores the usual result. A failed
+ * add still returns nonzero. */
+KYSTANDIN_UTIL_API void KY_CALL KyStandinSetListAddResult(int32_t result);
+
 /* ---- KyUtil: time settings ---- */
 
 /* Sets the scenario epoch, the instant that ISO-8601 times count from, as an

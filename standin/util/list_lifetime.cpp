@@ -10,6 +10,17 @@
 
 using kystandin::setError;
 
+namespace {
+
+// What KyUtListAdd returns after a successful add (KyStandinSetListAddResult).
+int32_t addResultOnSuccess = 0;
+
+}  // namespace
+
+void KY_CALL KyStandinSetListAddResult(int32_t result) {
+  addResultOnSuccess = result;
+}
+
 KyUtList KY_CALL KyUtListCreate(KyUtReleaseFn release, KyUtCompareFn compare, int32_t kind,
                                 int32_t *error) {
   if (kind != KY_UT_LIST_ORDERED && kind != KY_UT_LIST_INTERVALS) {
@@ -48,7 +59,7 @@ int32_t KY_CALL KyUtListAdd(void *element, KyUtList list, int32_t *error) {
     setError(error, KY_STANDIN_ERR_NO_MEMORY);
     return 1;
   }
-  return 0;
+  return addResultOnSuccess;
 }
 
 int32_t KY_CALL KyUtListCount(KyUtList list, int32_t *error) {

@@ -67,15 +67,21 @@ TEST_F(LabelNotesIntervals, ClearEmptiesTheListAndKeepsIt) {
   for (const CommandRow &row : rows) expectRow(row);
 }
 
-// A note number that matches no note is rejected, as SETSTATE and LABELSTATE
-// reject it; nothing changes.
-TEST_F(LabelNotesIntervals, RejectsAMissingNoteAndBadFields) {
+// A note number that matches no note is accepted, unlike SETSTATE and
+// LABELSTATE, in the count form, with count 0 and with CLEAR; nothing changes.
+TEST_F(LabelNotesIntervals, AcceptsAMissingNoteWithoutChange) {
   const CommandRow rows[] = {
-      intervalsRow("no such note", "INTERVALS 9 1 \"1\" \"2\"", MsgNack, kThreeDump,
+      intervalsRow("no such note", "INTERVALS 9 1 \"1\" \"2\"", MsgAck, kThreeDump,
                    "INTERVALS|9|1 |1\" \"2\"|"),
-      intervalsRow("no such note, count 0", "INTERVALS 9 0", MsgNack, kThreeDump, "INTERVALS|9|0|"),
-      intervalsRow("no such note, CLEAR", "INTERVALS 9 clear", MsgNack, kThreeDump,
+      intervalsRow("no such note, count 0", "INTERVALS 9 0", MsgAck, kThreeDump, "INTERVALS|9|0|"),
+      intervalsRow("no such note, CLEAR", "INTERVALS 9 clear", MsgAck, kThreeDump,
                    "INTERVALS|9|CLEAR|"),
+  };
+  for (const CommandRow &row : rows) expectRow(row);
+}
+
+TEST_F(LabelNotesIntervals, RejectsBadFields) {
+  const CommandRow rows[] = {
       intervalsRow("the number alone", "INTERVALS 1", MsgNack, kThreeDump, "INTERVALS|1|"),
       intervalsRow("the number and a space", "INTERVALS 1 ", MsgNack, kThreeDump, "INTERVALS|1||"),
       intervalsRow("a number without leading digit", "INTERVALS x 1 \"1\" \"2\"", MsgNack,

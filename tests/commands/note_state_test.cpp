@@ -249,15 +249,16 @@ TEST_F(NoteStateCommands, SetNoteSetsOneStatus) {
   for (const CommandRow &row : rows) expectRow(row);
 }
 
-// With no note list the note named cannot exist: rejected as a missing note
-// is, whatever the keyword, and nothing is created.
-TEST_F(NoteStateCommands, SetNoteWithoutListIsRejected) {
+// With no note list SETNOTE is accepted once both tokens are there and the
+// number passes the leading-digit test; the keyword is not examined and
+// nothing is created.
+TEST_F(NoteStateCommands, SetNoteWithoutListAcceptsWhatPassedTheTokenChecks) {
   const CommandRow rows[] = {
       {.label = "a valid command",
        .start = kNoList,
        .command = "SETNOTE",
        .args = "1 on",
-       .ack = MsgNack,
+       .ack = MsgAck,
        .notes = "null",
        .redraws = false,
        .argsAfter = "1|on|"},
@@ -265,7 +266,7 @@ TEST_F(NoteStateCommands, SetNoteWithoutListIsRejected) {
        .start = kNoList,
        .command = "SETNOTE",
        .args = "1 bogus",
-       .ack = MsgNack,
+       .ack = MsgAck,
        .notes = "null",
        .redraws = false,
        .argsAfter = "1|bogus|"},
@@ -277,6 +278,22 @@ TEST_F(NoteStateCommands, SetNoteWithoutListIsRejected) {
        .notes = "null",
        .redraws = false,
        .argsAfter = "1|"},
+      {.label = "a number without leading digit",
+       .start = kNoList,
+       .command = "SETNOTE",
+       .args = "x on",
+       .ack = MsgNack,
+       .notes = "null",
+       .redraws = false,
+       .argsAfter = "x|on|"},
+      {.label = "a number beyond INT32_MAX fails the test",
+       .start = kNoList,
+       .command = "SETNOTE",
+       .args = "4294967297 on",
+       .ack = MsgNack,
+       .notes = "null",
+       .redraws = false,
+       .argsAfter = "4294967297|on|"},
   };
   for (const CommandRow &row : rows) expectRow(row);
 }

@@ -11,21 +11,22 @@ namespace {
 
 using SectionReader = LeakCheckedTest;
 
-// Reads `text` through both readers and checks both against the expectation.
+// Reads `text` through both readers and checks both against the expectation;
+// `partial`: the error word must tell a partial load (nonzero), else be 0.
 void expectBothReaders(const std::string &text, const std::string &notes, int result,
-                       const std::string &rest, ReadOptions options = {}) {
+                       const std::string &rest, ReadOptions options = {}, bool partial = false) {
   const ReadOutcome load = readSection(Reader::Load, text, options);
   EXPECT_EQ(load.notes, notes) << "KyGxNoteLoad";
   EXPECT_EQ(load.result, result);
   EXPECT_EQ(load.rest, rest) << "KyGxNoteLoad";
-  EXPECT_EQ(load.error, 0);
+  EXPECT_EQ(load.error != 0, partial) << "KyGxNoteLoad's error word " << load.error;
 
   const ReadOutcome old = readSection(Reader::OldLoad, text, options);
   EXPECT_EQ(old.notes, notes) << "KyGxNoteOldLoad";
   EXPECT_TRUE(old.returnedList);
   EXPECT_TRUE(old.hostWordsKept);
   EXPECT_EQ(old.rest, rest) << "KyGxNoteOldLoad";
-  EXPECT_EQ(old.error, 0);
+  EXPECT_EQ(old.error != 0, partial) << "KyGxNoteOldLoad's error word " << old.error;
 }
 
 TEST_F(SectionReader, FixturesReadTheSameThroughBothReaders) {
@@ -161,6 +162,7 @@ TEST_F(SectionReader, NullListReadsTheSectionAndReleasesItsNotes) {
 constexpr char kTwoNotes[] =
     "BEGIN NOTE\nNOTENUMBER 1\nMESSAGE one\nBEGIN INTERVALS\n1 2\n3 4\nEND INTERVALS\nEND NOTE\n"
     "BEGIN NOTE\nNOTENUMBER 2\nMESSAGE two\nEND NOTE\nEND LBLNOTES\nafter";
+constexpr uint32_t kTwoNotesAllocations = 7;
 
 TEST_F(SectionReader, FailedAllocationDropsOnlyWhatItWouldHaveBuilt) {
   const std::string second = "#2 s=0 l=0 m=\"two\" i=null\n";
@@ -177,13 +179,15 @@ TEST_F(SectionReader, FailedAllocationDropsOnlyWhatItWouldHaveBuilt) {
       {5, KY_STANDIN_FAIL_ONCE, "#1 s=0 l=0 m=\"one\" i=[1..2]\n" + second},
       {6, KY_STANDIN_FAIL_ONCE, first},
       {7, KY_STANDIN_FAIL_ONCE, first + "#2 s=0 l=0 m=null i=null\n"},
-      {8, KY_STANDIN_FAIL_ONCE, first + second},
+      {8, KY_STANDIN_FAIL_ONCE, first + second},  // not reached: a complete load
       {1, KY_STANDIN_FAIL_FROM_THEN, ""},
       {4, KY_STANDIN_FAIL_FROM_THEN, "#1 s=0 l=0 m=\"one\" i=[]\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << "allocation " << c.failAt << " mode " << c.mode);
-    expectBothReaders(kTwoNotes, c.notes, 0, "\nafter", {.failAt = c.failAt, .failMode = c.mode});
+    const bool reached = c.failAt <= kTwoNotesAllocations;
+    expectBothReaders(kTwoNotes, c.notes, 0, "\nafter", {.failAt = c.failAt, .failMode = c.mode},
+                      reached);
   }
 }
 
@@ -206,6 +210,7 @@ TEST_F(SectionReader, EveryFailedAllocationStillReadsToTheSectionEnd) {
             EXPECT_EQ(outcome.result, fixture.result);
           }
           EXPECT_EQ(outcome.rest, fixture.rest);
+          EXPECT_NE(outcome.error, 0) << "a partial load reported as complete";
           EXPECT_EQ(KyStandinLiveBlocks(), live) << "leaked";
         }
       }

@@ -12,6 +12,15 @@ using SectionRoundTrip = LeakCheckedTest;
 
 constexpr char kSectionEnd[] = "\t\tEND LBLNOTES\n";
 
+// The one change a round trip makes to fields the file holds: a note without
+// a message has its Message line empty, and reads back with the empty one.
+std::string withEmptyMessages(std::string notes) {
+  for (std::size_t at; (at = notes.find("m=null")) != std::string::npos;) {
+    notes.replace(at, 6, "m=\"\"");
+  }
+  return notes;
+}
+
 // Saves `list`, reads the bytes back and returns the notes read.
 std::string saveAndLoad(NoteList list) {
   NoteList back = loadList(saveBytes(list) + kSectionEnd);
@@ -46,20 +55,22 @@ TEST_F(SectionRoundTrip, RandomNoteListsReadBackEqual) {
       }
     }
     NoteList list = buildList(descs);
-    EXPECT_EQ(saveAndLoad(list), dumpNotes(list)) << "round " << round;
+    EXPECT_EQ(saveAndLoad(list), withEmptyMessages(dumpNotes(list))) << "round " << round;
     freeList(list);
   }
 }
 
 // What the file cannot hold comes back in the one form it can: statuses
 // outside the three as Interval, any label flag as 1, an empty interval list
-// as none, times at six decimals, line ends in a message as spaces.
+// as none, times at six decimals, line ends and 0x1A in a message as spaces,
+// no message as the empty one.
 TEST_F(SectionRoundTrip, FieldsOutsideTheFileFormsReadBackNormalised) {
   NoteList list = buildList({
       {.number = 1,
        .status = 5,
        .suppressLabel = 7,
-       .message = "two\nlines\r",
+       .message = "two\nlines\r\x1A"
+                  "end",
        .intervalList = true},
       {.number = -2,
        .status = -1,
@@ -67,7 +78,23 @@ TEST_F(SectionRoundTrip, FieldsOutsideTheFileFormsReadBackNormalised) {
        .intervals = {{0.1234567, -30}, {1e-7, 3.9999996}}},
   });
   EXPECT_EQ(saveAndLoad(list),
-            "#1 s=0 l=1 m=\"two lines \" i=null\n#-2 s=0 l=1 m=null i=[0.123457..-30,0..4]\n");
+            "#1 s=0 l=1 m=\"two lines  end\" i=null\n#-2 s=0 l=1 m=\"\" i=[0.123457..-30,0..4]\n");
+  freeList(list);
+}
+
+// A shown note without a message is not displayed; saved and read back it
+// has the empty message and shows as an empty line.
+TEST_F(SectionRoundTrip, ANoteWithoutMessageShowsAsAnEmptyLineOnceReadBack) {
+  NoteList list = buildList({{.number = 1, .status = NoteStatusOn}});
+  int32_t error = 0;
+  EXPECT_EQ(KyGxNoteRetrieve(list, &error), nullptr);
+  NoteList back = loadList(saveBytes(list) + kSectionEnd);
+  char *text = KyGxNoteRetrieve(back, &error);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, " \n");
+  KyUtMemFree(text, &error);
+  KyUtMemForget(&text, sizeof text, &error);
+  freeList(back);
   freeList(list);
 }
 
@@ -75,7 +102,7 @@ TEST_F(SectionRoundTrip, EveryFixtureReadsBackAfterSavingWhatWasRead) {
   for (const SectionFixture &fixture : sectionFixtures()) {
     SCOPED_TRACE(fixture.name);
     NoteList list = loadList(fixture.text);
-    std::string expected = dumpNotes(list);
+    std::string expected = withEmptyMessages(dumpNotes(list));
     // An empty interval list is not written, so it reads back as none.
     for (std::size_t at; (at = expected.find("i=[]")) != std::string::npos;) {
       expected.replace(at, 4, "i=null");

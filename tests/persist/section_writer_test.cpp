@@ -70,7 +70,7 @@ TEST_F(SectionWriter, EmptyIntervalListWritesNoIntervalRows) {
   freeList(list);
 }
 
-TEST_F(SectionWriter, MessagesAreWrittenWholeWithLineEndsAsSpaces) {
+TEST_F(SectionWriter, MessagesAreWrittenWholeWithLineEndsAndCtrlZAsSpaces) {
   const std::string longMessage(120, 'L');
   const struct {
     const char *message;
@@ -80,6 +80,9 @@ TEST_F(SectionWriter, MessagesAreWrittenWholeWithLineEndsAsSpaces) {
       {"", ""},
       {"  plain text, # and all ", "  plain text, # and all "},
       {"one\ntwo\rthree\r\nEND LBLNOTES\n", "one two three  END LBLNOTES "},
+      {"abc\x1A"
+       "def\x1A",
+       "abc def "},  // 0x1A ends a text-mode read on Windows
       {longMessage.c_str(), longMessage},
   };
   for (const auto &c : cases) {

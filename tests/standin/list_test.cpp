@@ -252,6 +252,22 @@ TEST_F(ListTest, CountStaysExactOverManyAdditions) {
   KyUtListFree(list, &error);
 }
 
+TEST_F(ListTest, SetListAddResultChangesOnlyTheResultOfASuccessfulAdd) {
+  KyUtList list = makeList(KY_UT_LIST_ORDERED, {});
+  int32_t error = 0;
+  KyStandinSetListAddResult(7);
+  EXPECT_EQ(KyUtListAdd(&values_[1], list, &error), 7);
+  EXPECT_EQ(KyUtListAdd(&values_[2], list, &error), 7);
+  EXPECT_EQ(error, 0) << "the error word is not written";
+  EXPECT_EQ(walk(list), "1,2") << "the elements joined the list";
+  EXPECT_EQ(KyUtListAdd(&values_[3], nullptr, &error), 1) << "a failed add stays a failure";
+  KyStandinSetListAddResult(0);
+  error = 0;
+  EXPECT_EQ(KyUtListAdd(&values_[3], list, &error), 0);
+  KyUtListFree(list, &error);
+  EXPECT_EQ(calls.released, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(ListTest, NullHandlesFailWithNeutralResults) {
   const int key = 1;
   // Each call on a null list: its result (0 or 1 for a pointer) and the

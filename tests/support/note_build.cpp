@@ -24,10 +24,7 @@ bool giveInterval(NoteItem *note, double start, double stop) {
   auto *interval = static_cast<IntervalItem *>(KyUtMemAlloc(1, sizeof(IntervalItem), &error));
   if (interval == nullptr) return false;
   *interval = {start, stop, KY_INTERVAL_MODE, 0};
-  if (KyUtListAdd(interval, note->intervals, &error) != 0) {
-    KyUtMemFree(interval, &error);
-    return false;
-  }
+  KyUtListAdd(interval, note->intervals, &error);  // the list owns it, as in the plug-in
   return true;
 }
 

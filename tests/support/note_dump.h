@@ -21,7 +21,8 @@ std::string dumpNotes(NoteList list);
 
 // A fixture that fails the test when the stand-in's live-block count at its
 // end differs from the count at its start, or when a KyUtMemForget call did
-// not follow the release of its variable's block. Turns fault injection off.
+// not follow the release of its variable's block. Turns fault injection off
+// and restores KyUtListAdd's usual result.
 class LeakCheckedTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,6 +31,7 @@ class LeakCheckedTest : public ::testing::Test {
   }
   void TearDown() override {
     KyStandinFailAlloc(0, KY_STANDIN_FAIL_ONCE);
+    KyStandinSetListAddResult(0);
     EXPECT_EQ(KyStandinLiveBlocks(), liveAtStart_) << "stand-in blocks leaked";
     EXPECT_EQ(KyStandinForgetMismatches(), mismatchesAtStart_)
         << "KyUtMemForget did not follow the release of its variable's block";

@@ -16,7 +16,7 @@
 
 namespace kygx::test {
 
-std::FILE *openScratchFile() {
+std::string scratchFilePath() {
   static std::atomic<unsigned> counter{0};
   std::error_code ec;
   std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
@@ -24,7 +24,11 @@ std::FILE *openScratchFile() {
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   const std::string name = "kygx-" + std::to_string(KYGX_GETPID()) + "-" +
                            std::to_string(counter++) + "-" + std::to_string(stamp) + ".tmp";
-  const std::string path = (dir / name).string();
+  return (dir / name).string();
+}
+
+std::FILE *openScratchFile() {
+  const std::string path = scratchFilePath();
 #if defined(_WIN32)
   // "D": the C runtime deletes the file when it is closed.
   return std::fopen(path.c_str(), "w+bD");

@@ -6,8 +6,13 @@
 #define KYGX_TESTS_SCRATCH_FILE_H
 
 #include <cstdio>
+#include <string>
 
 namespace kygx::test {
+
+// A path in the temporary folder that no other call, in this or any other
+// process, returns; nothing is created there.
+std::string scratchFilePath();
 
 // Opens a new, empty file for reading and writing in binary mode; it is
 // deleted when closed (or at once on systems that allow it). Null on failure.

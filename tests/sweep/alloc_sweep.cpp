@@ -6,6 +6,12 @@
 #include "note_dump.h"
 
 namespace kygx::test {
+namespace {
+
+// What KyUtListAdd returns after adding in the sweep's second round.
+constexpr int32_t kNonzeroListAddResult = 1;
+
+}  // namespace
 
 void SweepRun::arm() {
   armedAt_ = KyStandinAllocAttempts();
@@ -27,18 +33,25 @@ uint64_t sweepAllocations(const std::function<void(SweepRun &)> &body) {
     EXPECT_EQ(KyStandinForgetMismatches(), mismatches) << "a KyUtMemForget missed its release";
   };
 
-  SweepRun clean(0, KY_STANDIN_FAIL_ONCE);
-  runChecked(clean);
-  const uint64_t points = clean.attempts();
-  for (uint32_t attempt = 1; attempt <= points; ++attempt) {
-    for (const KyStandinFailMode mode : {KY_STANDIN_FAIL_ONCE, KY_STANDIN_FAIL_FROM_THEN}) {
-      SCOPED_TRACE("attempt " + std::to_string(attempt) + " of " + std::to_string(points) +
-                   (mode == KY_STANDIN_FAIL_ONCE ? " fails" : " and every later one fail"));
-      SweepRun run(attempt, mode);
-      runChecked(run);
-      EXPECT_GE(run.attempts(), attempt) << "the failing attempt was never made";
+  uint64_t points = 0;
+  // The result of a successful KyUtListAdd means nothing to the plug-in.
+  for (const int32_t addResult : {0, kNonzeroListAddResult}) {
+    SCOPED_TRACE("KyUtListAdd returns " + std::to_string(addResult) + " after adding");
+    KyStandinSetListAddResult(addResult);
+    SweepRun clean(0, KY_STANDIN_FAIL_ONCE);
+    runChecked(clean);
+    points = clean.attempts();
+    for (uint32_t attempt = 1; attempt <= points; ++attempt) {
+      for (const KyStandinFailMode mode : {KY_STANDIN_FAIL_ONCE, KY_STANDIN_FAIL_FROM_THEN}) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt) + " of " + std::to_string(points) +
+                     (mode == KY_STANDIN_FAIL_ONCE ? " fails" : " and every later one fail"));
+        SweepRun run(attempt, mode);
+        runChecked(run);
+        EXPECT_GE(run.attempts(), attempt) << "the failing attempt was never made";
+      }
     }
   }
+  KyStandinSetListAddResult(0);
   return points;
 }
 

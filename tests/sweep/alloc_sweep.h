@@ -38,10 +38,11 @@ class SweepRun {
   uint64_t attempts_ = 0;
 };
 
-// Runs `body` clean, then with each of its attempts failing in both modes.
-// After every run the stand-in's live blocks must be back where they were,
-// no KyUtMemForget may have missed its release, and a failing run must have
-// reached its failing attempt. Returns the number of attempts swept.
+// Runs `body` clean, then with each of its attempts failing in both modes;
+// all of that twice, the second time with KyUtListAdd returning nonzero after
+// each successful add, which must change nothing. After every run the stand-in's live blocks must
+// be back where they were, no KyUtMemForget may have missed its release, and a failing run must
+// have reached its failing attempt. Returns the number of attempts swept.
 uint64_t sweepAllocations(const std::function<void(SweepRun &)> &body);
 
 // Walks `list` (dumpNotes and KyGxNoteRetrieve, whose text it releases) and

@@ -1,6 +1,7 @@
 // Allocation-failure sweeps of the section readers: with every allocation
 // point failing, both readers still read to the same place with the same
-// result, keep only notes they read whole or in part, and leak nothing.
+// result, keep only notes they read whole or in part, report the load as
+// partial through the error word, and leak nothing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -118,7 +119,12 @@ ReadOutcome readSection(const std::string &text, Reader reader, NoteList list, S
     EXPECT_EQ(KyGxNoteOldLoad(list, &info, &error), list);
   }
   run.disarm();
-  EXPECT_EQ(error, 0);
+  // A failed allocation tells the host that the load is partial.
+  if (run.failing()) {
+    EXPECT_NE(error, 0) << "a partial load reported as complete";
+  } else {
+    EXPECT_EQ(error, 0);
+  }
   outcome.position = std::ftell(file);
   std::fclose(file);
   return outcome;
