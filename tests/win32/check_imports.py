@@ -12,15 +12,15 @@ import sys
 import pe_image
 
 # Why each function of Windows' own DLLs is imported. The C runtime pieces
-# linked in are mingw-w64's printf (behind snprintf of a count and the long
-# double path of std::to_chars) and its multibyte conversions.
+# linked in are mingw-w64's printf (behind snprintf of the GETNUMNOTES count)
+# with its multibyte conversions, and libstdc++'s std::from_chars.
 _DTOA_LOCK = "mingw-w64's printf: the lock of its floating-point conversion's memory"
 _CODE_PAGE = ("mingw-w64's ___lc_codepage_func: looks msvcrt's own up at run time, "
               "else reads the code page from setlocale's locale name")
 _MULTIBYTE = "mingw-w64's mbrtowc and wcrtomb, for printf's %lc and %ls"
 _PRINTF = "mingw-w64's printf"
-_CONVERSIONS = "libstdc++'s std::to_chars and std::from_chars of a double"
-_CONSISTENCY = ("libstdc++'s number conversions: internal consistency checks, which no "
+_CONVERSIONS = "libstdc++'s std::from_chars of a double"
+_CONSISTENCY = ("libstdc++'s std::from_chars: its internal consistency checks, which no "
                 "input reaches")
 
 ALLOWED = {
@@ -45,12 +45,9 @@ ALLOWED = {
         "memcpy": "the plug-in's copies",
         "memmove": _CONVERSIONS,
         "memset": _CONVERSIONS,
-        "memcmp": _CONVERSIONS,
-        "memchr": _CONVERSIONS,
         "strlen": "the plug-in's texts",
         "strcmp": "keyword and command matching",
         "strncmp": "keyword and command matching",
-        "_assert": _CONSISTENCY,
         "abort": _CONSISTENCY,
         "malloc": _DTOA_LOCK,
         "free": _DTOA_LOCK,
