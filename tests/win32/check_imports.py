@@ -5,9 +5,11 @@ libraries only their services, by undecorated name, as a host's libraries
 export them; nothing from any other DLL (no compiler runtime or threading
 DLL). Prints the table it read.
 
-Usage: check_imports.py <dll>"""
+Usage: check_imports.py <dll> [<Markdown file that shows the listing>]"""
 
+import os
 import sys
+import textwrap
 
 import pe_image
 
@@ -68,13 +70,16 @@ HOST_LIBRARIES = {"kyutil.dll", "kyutmem.dll", "kyutom.dll"}
 HOST_PREFIX = "KyUt"
 
 
-def main(dll):
+def main(dll, doc=None):
     table = pe_image.imports(pe_image.load(dll))
-    print(f"imports of {dll}:")
+    lines = [f"imports of {os.path.basename(dll)}:"]
     for name, functions in table.items():
-        print(f"  {name}: {' '.join(functions)}")
+        lines.append(f"  {name}")
+        lines += textwrap.wrap(" ".join(functions), width=76, initial_indent="    ",
+                               subsequent_indent="    ")
+    print("\n".join(lines))
 
-    faults = []
+    faults = pe_image.listing_faults(lines, doc)
     for name, functions in table.items():
         key = name.lower()
         if key in ALLOWED:
