@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The Win32 target's tools on a fresh Debian 12 machine (as root, or with
-# sudo): mingw-w64's i686 compilers and a 32-bit Wine, which needs the i386
-# architecture. Does nothing when they are all present.
+# sudo): mingw-w64's i686 compilers (with their binutils: objcopy, dlltool,
+# windres), a 32-bit Wine, which needs the i386 architecture, and pefile,
+# with which the DLL checks read its tables. Does nothing when they are all
+# present.
 set -euo pipefail
 
 export DEBIAN_FRONTEND=noninteractive
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
 
-packages=(g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine32 wine)
+packages=(g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine32 wine python3-pefile)
 missing=()
 for p in "${packages[@]}"; do
   # wine32 is an i386 package; dpkg -s finds it by its bare name.
