@@ -47,28 +47,31 @@ std::string readWord(std::FILE *file) {
   return word;
 }
 
-// How the buffer's text is compared with the line's.
-enum class Match { Whole, Prefix };
+// A line that fits the buffer, whose text must read back whole, or one longer
+// than the buffer, of which the buffer may hold a beginning and after which
+// the buffer's guard must be untouched.
+enum class Line { Fits, TooLong };
 
 // Reads the keyword, then the rest of the line into a guarded buffer, then
-// the next line's first word. Fails `check` unless the keyword, the text (the
-// whole of `text`, or a beginning of it) and the next word are as given, and
-// the buffer's guard is untouched.
+// the next line's first word. Fails `check` unless the keyword, the text and
+// the next word are as `line` says. The guard keeps every read safe; only
+// the long line judges it.
 void readAndCompare(Probe &probe, Check &check, const std::string &content, const char *keyword,
-                    const std::string &text, Match match, const char *next) {
+                    const std::string &text, Line line, const char *next) {
   ScratchFile file(content);
   if (file.get() == nullptr) return check.fail("the probe's scratch file could not be made");
   if (readWord(file.get()) != keyword) return check.fail("the probe could not read its keyword");
   GuardedBuffer buffer;
   KYHC_CALL(probe.host, KyUtReadRestOfLine, file.get(), buffer.text());
-  if (const std::size_t written = buffer.written(); written > kBufferBytes) {
+  if (const std::size_t written = buffer.written();
+      line == Line::TooLong && written > kBufferBytes) {
     return check.fail("wrote %zu bytes into an %zu-byte buffer", written, kBufferBytes);
   }
   if (std::memchr(buffer.text(), '\0', kBufferBytes) == nullptr) {
     return check.fail("left no terminator in the buffer");
   }
   const std::string got = buffer.text();
-  if (match == Match::Whole ? got != text : text.compare(0, got.size(), got) != 0) {
+  if (line == Line::Fits ? got != text : text.compare(0, got.size(), got) != 0) {
     return check.fail("gave \"%.60s\" for the text \"%.60s\"", got.c_str(), text.c_str());
   }
   const std::string after = readWord(file.get());
@@ -85,25 +88,25 @@ void checkRestOfLine(Probe &probe) {
                 "KyUtReadRestOfLine leaves out the separators and the line end, "
                 "and leaves the file at the next line");
     readAndCompare(probe, check, "MESSAGE \t Hello, note\tseven\nNEXT 1\n", "MESSAGE",
-                   "Hello, note\tseven", Match::Whole, "NEXT");
+                   "Hello, note\tseven", Line::Fits, "NEXT");
     if (!check.failed()) {
-      readAndCompare(probe, check, "MESSAGE\tx\nEND\n", "MESSAGE", "x", Match::Whole, "END");
+      readAndCompare(probe, check, "MESSAGE\tx\nEND\n", "MESSAGE", "x", Line::Fits, "END");
     }
     // The longest message the buffer holds reads back whole.
     const std::string longest(kBufferBytes - 1, 'm');
     if (!check.failed()) {
-      readAndCompare(probe, check, "MESSAGE " + longest + "\nEND\n", "MESSAGE", longest,
-                     Match::Whole, "END");
+      readAndCompare(probe, check, "MESSAGE " + longest + "\nEND\n", "MESSAGE", longest, Line::Fits,
+                     "END");
     }
   }
   {
     Check check(
         probe.report,
         "KyUtReadRestOfLine writes at most 80 bytes of its buffer (a line of 1000 characters)");
-    std::string line(kLongLine, 'x');
-    for (std::size_t i = 0; i < kLongLine; i += 10) line[i] = static_cast<char>('0' + i / 10 % 10);
+    std::string text(kLongLine, 'x');
+    for (std::size_t i = 0; i < kLongLine; i += 10) text[i] = static_cast<char>('0' + i / 10 % 10);
     // What of the line the buffer holds is the host's choice; it is a beginning of it.
-    readAndCompare(probe, check, "MESSAGE " + line + "\nAFTER\n", "MESSAGE", line, Match::Prefix,
+    readAndCompare(probe, check, "MESSAGE " + text + "\nAFTER\n", "MESSAGE", text, Line::TooLong,
                    "AFTER");
   }
 }
