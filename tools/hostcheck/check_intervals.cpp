@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "probe.h"
 
@@ -83,6 +84,13 @@ void checkContainment(Probe &probe, const char *name, const std::array<Span, S> 
   }
 }
 
+// Whether `item` moved from `span` by the epoch change: both ends by the
+// same amount, of the change's size (the direction is the host's).
+bool shiftedBy(const IntervalItem &item, const Span &span, int32_t change) {
+  const double startMoved = item.start - span.start;
+  return std::fabs(startMoved) == change && item.stop - span.stop == startMoved;
+}
+
 void checkShift(Probe &probe) {
   Check check(probe.report, "KyUtIntervalShiftEpoch through KyUtListApply shifts both ends");
   constexpr std::array<Span, 2> kSpans = {{{100, 200}, {-50, 50}}};
@@ -96,22 +104,46 @@ void checkShift(Probe &probe) {
   KYHC_CALL(probe.host, KyUtListApply, list.get(),
             probe.host.pointer<KyUtApplyFn>(Service::KyUtIntervalShiftEpoch), kEpochChange, &error);
   for (std::size_t i = 0; i < kSpans.size(); ++i) {
-    const double startMoved = items[i]->start - kSpans[i].start;
-    const double stopMoved = items[i]->stop - kSpans[i].stop;
-    if (std::fabs(startMoved) != kEpochChange || stopMoved != startMoved) {
+    if (!shiftedBy(*items[i], kSpans[i], kEpochChange)) {
       return check.fail("[%g, %g] became [%g, %g] for an epoch change of %d", kSpans[i].start,
                         kSpans[i].stop, items[i]->start, items[i]->stop, kEpochChange);
     }
+  }
+  // Called directly as well, so that its stack use is seen on 32-bit Windows.
+  const Span before{items[0]->start, items[0]->stop};
+  KYHC_CALL(probe.host, KyUtIntervalShiftEpoch, items[0], kEpochChange, &error);
+  if (!shiftedBy(*items[0], before, kEpochChange)) {
+    check.fail("called directly, [%g, %g] became [%g, %g]", before.start, before.stop,
+               items[0]->start, items[0]->stop);
   }
 }
 
 void checkRelease(Probe &probe) {
   // A host that cannot release one kind of block stops the probe here.
-  Check check(probe.report, "KyUtIntervalFree releases records of either allocator");
-  IntervalList list(probe);
-  if (list.add({1, 2}, false) == nullptr || list.add({3, 4}, true) == nullptr) {
-    check.fail("the interval list or a record could not be made");
+  Check check(probe.report,
+              "KyUtIntervalFree releases records of either allocator, directly and from a list");
+  {
+    IntervalList list(probe);
+    if (list.add({1, 2}, false) == nullptr || list.add({3, 4}, true) == nullptr) {
+      return check.fail("the interval list or a record could not be made");
+    }
   }
+  int32_t error = 0;
+  void *record = KYHC_CALL(probe.host, KyUtMemAlloc, 1, sizeof(IntervalItem), &error);
+  void *text = KYHC_CALL(probe.host, KyUtMemAllocText, 1, sizeof(IntervalItem), &error);
+  if (record == nullptr || text == nullptr) {
+    KYHC_CALL(probe.host, KyUtMemFree, record, &error);
+    KYHC_CALL(probe.host, KyUtMemFree, text, &error);
+    return check.fail("a record could not be made");
+  }
+  const IntervalItem item{1, 2, KY_INTERVAL_MODE, 0};
+  std::memcpy(record, &item, sizeof item);
+  std::memcpy(text, &item, sizeof item);
+  // The plug-in relies on nothing of the compare; it is called here only so
+  // that its stack use is seen on 32-bit Windows.
+  KYHC_CALL(probe.host, KyUtIntervalCmp, record, text);
+  KYHC_CALL(probe.host, KyUtIntervalFree, record, &error);
+  KYHC_CALL(probe.host, KyUtIntervalFree, text, &error);
 }
 
 }  // namespace

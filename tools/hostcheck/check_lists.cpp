@@ -57,8 +57,13 @@ bool eachOnce(Check &check, const Walk &walk, const Elements &elements, const ch
 
 class KindChecks {
  public:
-  KindChecks(Probe &probe, int32_t kind)
-      : probe_(probe), kind_(kind), prefix_("list kind " + std::to_string(kind) + ": ") {}
+  KindChecks(Probe &probe, int32_t kind) : probe_(probe), kind_(kind) {
+    // Appended piece by piece: mingw's GCC 12 warns falsely (-Wrestrict) on
+    // the concatenation.
+    prefix_ = "list kind ";
+    prefix_ += std::to_string(kind);
+    prefix_ += ": ";
+  }
 
   void run() {
     create();
@@ -73,7 +78,11 @@ class KindChecks {
   }
 
  private:
-  std::string name(const char *what) const { return prefix_ + what; }
+  std::string name(const char *what) const {
+    std::string name = prefix_;
+    name += what;
+    return name;
+  }
 
   void create() {
     Check check(probe_.report, name("create with both callbacks and with null ones"));

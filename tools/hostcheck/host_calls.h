@@ -67,6 +67,7 @@ struct ServiceCall<R(KY_CALL *)(A...)> {
     uint32_t words[kWords > 0 ? kWords : 1] = {};
     uint32_t at = 0;
     (pack(words, at, args), ...);
+    static_cast<void>(at);  // a service without arguments packs none
     KyhcStackCall call{};
     call.wantsFloat = std::is_floating_point_v<R> ? 1u : 0u;
     kyhc_stack_call(address, words, kWords, &call);

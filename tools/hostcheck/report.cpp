@@ -47,7 +47,11 @@ void Check::fail(const char *format, ...) {
   char detail[kDetailCapacity];
   va_list args;
   va_start(args, format);
+#if defined(__MINGW32__)
+  __mingw_vsnprintf(detail, sizeof detail, format, args);
+#else
   std::vsnprintf(detail, sizeof detail, format, args);
+#endif
   va_end(args);
   detail_ = detail;
 }

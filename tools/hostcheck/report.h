@@ -7,6 +7,15 @@
 #include <string>
 #include <utility>
 
+// Details are formatted as C99 says (%zu and all), also with mingw-w64, whose
+// C runtime's own printf family is older: there they go through its C99
+// formatter (report.cpp).
+#if defined(__MINGW32__)
+#define KYHC_PRINTF_FORMAT gnu_printf
+#else
+#define KYHC_PRINTF_FORMAT printf
+#endif
+
 namespace hostcheck {
 
 class Report {
@@ -46,7 +55,7 @@ class Check {
   Check &operator=(const Check &) = delete;
 
   // Records a failure (only the first is kept); printf-style.
-  void fail(const char *format, ...) __attribute__((format(printf, 2, 3)));
+  void fail(const char *format, ...) __attribute__((format(KYHC_PRINTF_FORMAT, 2, 3)));
 
   bool failed() const { return failed_; }
 
