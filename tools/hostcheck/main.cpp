@@ -23,7 +23,7 @@ constexpr const char *kUsage =
     "usage: kyhostcheck [--object] DIR\n"
     "       kyhostcheck --help\n"
     "\n"
-    "Loads the host libraries KyUtMem, KyUtil and KyUtOM from DIR (%s, %s, %s)\n"
+    "Loads the host libraries %s, %s and %s from DIR\n"
     "and checks each behaviour of their services that KyGfxUtil %s relies on,\n"
     "one line each: ok, FAILS: what was seen, or skipped (why).\n"
     "\n"
