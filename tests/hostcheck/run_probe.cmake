@@ -1,8 +1,8 @@
-# Runs kyhostcheck on FOLDER (through EMULATOR when set) with OPTIONS, and
-# fails unless its exit status is EXPECT_EXIT, its report names the plug-in
-# VERSION, and the checks that fail are exactly EXPECT_FAILS: each failing
-# line's check name begins with one of them, one line for each. Lists are
-# separated by "|".
+# Runs kyhostcheck with OPTIONS on FOLDER (none when empty; through EMULATOR
+# when set), and fails unless its exit status is EXPECT_EXIT, its output
+# names the plug-in VERSION (unless VERSION is empty), and the checks that
+# fail are exactly EXPECT_FAILS: each failing line's check name begins with
+# one of them, one line for each. Lists are separated by "|".
 string(REPLACE "|" ";" options "${OPTIONS}")
 string(REPLACE "|" ";" expected "${EXPECT_FAILS}")
 
@@ -14,8 +14,9 @@ set(problems)
 if(NOT status STREQUAL EXPECT_EXIT)
   list(APPEND problems "exit status ${status}, not ${EXPECT_EXIT}")
 endif()
-if(NOT out MATCHES "checked for KyGfxUtil ${VERSION}\n")
-  list(APPEND problems "the report does not name KyGfxUtil ${VERSION}")
+string(REPLACE "." "\\." versionPattern "${VERSION}")
+if(NOT VERSION STREQUAL "" AND NOT out MATCHES "KyGfxUtil ${versionPattern}[ \n]")
+  list(APPEND problems "the output does not name KyGfxUtil ${VERSION}")
 endif()
 
 string(REGEX MATCHALL "[^\n]*: FAILS: [^\n]*" failing "${out}")
