@@ -27,8 +27,9 @@ void checkCallRecords(Probe &probe) {
     }
     Check check(probe.report, name);
     if (pops.wrongCalls != 0) {
-      check.fail("popped %d bytes, not %u, in %u of %u calls", pops.lastWrongPop,
-                 pops.argumentBytes, pops.wrongCalls, pops.calls);
+      check.fail("popped %lld bytes, not %u, in %u of %u calls",
+                 static_cast<long long>(pops.lastWrongPop), pops.argumentBytes, pops.wrongCalls,
+                 pops.calls);
     }
   }
 #else

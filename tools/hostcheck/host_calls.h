@@ -22,13 +22,13 @@ struct PopRecord {
   uint32_t calls = 0;
   uint32_t wrongCalls = 0;     // calls that popped other than argumentBytes
   uint32_t argumentBytes = 0;  // what a __stdcall service pops
-  int32_t lastWrongPop = 0;    // the bytes popped by the last wrong call
+  int64_t lastWrongPop = 0;    // the bytes popped by the last wrong call
   void observe(uint32_t arguments, int32_t espDelta) {
     ++calls;
     argumentBytes = arguments;
     if (espDelta != 0) {
       ++wrongCalls;
-      lastWrongPop = static_cast<int32_t>(arguments) + espDelta;
+      lastWrongPop = int64_t{arguments} + espDelta;  // 64 bits: a wild delta cannot overflow
     }
   }
 };

@@ -41,7 +41,8 @@ void Report::summary() {
   std::fflush(out_);
 }
 
-void Check::fail(const char *format, ...) {
+// printf-style so that the compiler checks every format against its arguments.
+void Check::fail(const char *format, ...) {  // NOLINT(cert-dcl50-cpp)
   if (failed_) return;
   failed_ = true;
   char detail[kDetailCapacity];
