@@ -86,12 +86,12 @@ class KindChecks {
 
   void create() {
     Check check(probe_.report, name("create with both callbacks and with null ones"));
+    Elements elements = numbered();
     ScopedList both(probe_, releaseElement, compareElement, kind_);
     if (both.get() == nullptr) return check.fail("with both callbacks: null");
     ScopedList none(probe_, nullptr, nullptr, kind_);
     if (none.get() == nullptr) return check.fail("with null callbacks: null");
     // A list without callbacks takes elements and walks them all the same.
-    Elements elements = numbered();
     fill(probe_, check, none.get(), elements);
     eachOnce(check, walkList(probe_, none.get(), kElements + kWalkSlack), elements,
              "with null callbacks, the");
@@ -99,12 +99,12 @@ class KindChecks {
 
   void addAndCount() {
     Check check(probe_.report, name("add and count"));
+    Elements elements = numbered();
     ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (list.get() == nullptr) return check.fail("KyUtListCreate returned null");
     if (const int32_t count = countOf(probe_, list.get()); count != 0) {
       return check.fail("a new list counted %d", count);
     }
-    Elements elements = numbered();
     for (std::size_t i = 0; i < kElements; ++i) {
       probe_.add(&elements[i], list.get());
       const int32_t count = countOf(probe_, list.get());
@@ -120,8 +120,8 @@ class KindChecks {
     Check check(probe_.report,
                 name(ordered ? "rewind and next walk in the order of addition, then null"
                              : "rewind and next give every element once, then null"));
-    ScopedList list(probe_, releaseElement, compareElement, kind_);
     Elements elements = numbered();
+    ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, list.get(), elements)) return;
     const Walk first = walkList(probe_, list.get(), kElements + kWalkSlack);
     if (!eachOnce(check, first, elements, "the")) return;
@@ -145,10 +145,10 @@ class KindChecks {
 
   void nestedWalks() {
     Check check(probe_.report, name("walks of two lists nest"));
-    ScopedList outer(probe_, releaseElement, compareElement, kind_);
-    ScopedList inner(probe_, releaseElement, compareElement, kind_);
     Elements outerElements = numbered();
     Elements innerElements = numbered();
+    ScopedList outer(probe_, releaseElement, compareElement, kind_);
+    ScopedList inner(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, outer.get(), outerElements) ||
         !fill(probe_, check, inner.get(), innerElements)) {
       return;
@@ -173,8 +173,8 @@ class KindChecks {
 
   void find() {
     Check check(probe_.report, name("find by key through the compare callback"));
-    ScopedList list(probe_, releaseElement, compareElement, kind_);
     Elements elements = numbered();
+    ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, list.get(), elements)) return;
     int32_t error = 0;
     const uint32_t comparesBefore = compareCalls();
@@ -199,8 +199,8 @@ class KindChecks {
 
   void remove() {
     Check check(probe_.report, name("remove releases the element once through the callback"));
-    ScopedList list(probe_, releaseElement, compareElement, kind_);
     Elements elements = numbered();
+    ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, list.get(), elements)) return;
     int32_t error = 0;
     Key key{2};
@@ -224,8 +224,9 @@ class KindChecks {
 
   void clear() {
     Check check(probe_.report, name("clear releases every element once and keeps the list"));
-    ScopedList list(probe_, releaseElement, compareElement, kind_);
     Elements elements = numbered();
+    Element later{};
+    ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, list.get(), elements)) return;
     int32_t error = 0;
     KYHC_CALL(probe_.host, KyUtListClear, list.get(), &error);
@@ -241,7 +242,6 @@ class KindChecks {
     if (!walkList(probe_, list.get(), kWalkSlack).seen.empty()) {
       return check.fail("a walk after the clear gave an element");
     }
-    Element later{};
     probe_.add(&later, list.get());
     const Walk walk = walkList(probe_, list.get(), kWalkSlack);
     if (countOf(probe_, list.get()) != 1 || walk.seen.size() != 1 || walk.seen[0] != &later) {
@@ -251,8 +251,8 @@ class KindChecks {
 
   void apply() {
     Check check(probe_.report, name("apply visits every element with the argument"));
-    ScopedList list(probe_, releaseElement, compareElement, kind_);
     Elements elements = numbered();
+    ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, list.get(), elements)) return;
     int32_t error = 0;
     KYHC_CALL(probe_.host, KyUtListApply, list.get(), visitElement, kApplyArgument, &error);

@@ -36,7 +36,8 @@ void KY_CALL visitElement(void *element, int32_t argument, int32_t *error);
 uint32_t compareCalls();
 
 // A list that is destroyed (KyUtListFree) when it goes out of scope unless
-// taken; null when creation failed.
+// taken; null when creation failed. Its destruction releases the elements
+// it holds, so it is declared after them.
 class ScopedList {
  public:
   ScopedList(Probe &probe, KyUtReleaseFn release, KyUtCompareFn compare, int32_t kind);
