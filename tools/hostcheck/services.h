@@ -1,0 +1,61 @@
+// The host services the plug-in imports, by the names it imports them by,
+// and the library of each.
+#ifndef KYGX_HOSTCHECK_SERVICES_H
+#define KYGX_HOSTCHECK_SERVICES_H
+
+#include <cstddef>
+
+namespace hostcheck {
+
+// The three host libraries, in the order they are loaded: KyUtil imports
+// KyUtMem, so KyUtMem is loaded first and KyUtil's import finds it.
+enum class Library { KyUtMem, KyUtil, KyUtOM };
+constexpr std::size_t kLibraryCount = 3;
+
+// Every service the plug-in imports; the enumerator is the service's name.
+enum class Service {
+  KyUtMemAlloc,
+  KyUtMemAllocText,
+  KyUtMemFree,
+  KyUtMemForget,
+  KyUtListCreate,
+  KyUtListAdd,
+  KyUtListCount,
+  KyUtListFind,
+  KyUtListRemove,
+  KyUtListClear,
+  KyUtListFree,
+  KyUtListRewind,
+  KyUtListNext,
+  KyUtListApply,
+  KyUtIntervalFree,
+  KyUtIntervalCmp,
+  KyUtIntervalShiftEpoch,
+  KyUtTimeInIntervals,
+  KyUtTextToTime,
+  KyUtReadRestOfLine,
+  KyUtAnimState,
+  KyUtOMSendMsg,
+  KyUtOMRedrawKey,
+};
+constexpr std::size_t kServiceCount = 23;
+
+// The library's name as the report gives it ("KyUtil").
+const char *libraryName(Library library);
+
+// The service's exported name and the library that exports it.
+const char *serviceName(Service service);
+Library serviceLibrary(Service service);
+
+// The index of a service or library in tables of kServiceCount or
+// kLibraryCount entries.
+constexpr std::size_t indexOf(Service service) {
+  return static_cast<std::size_t>(service);
+}
+constexpr std::size_t indexOf(Library library) {
+  return static_cast<std::size_t>(library);
+}
+
+}  // namespace hostcheck
+
+#endif  // KYGX_HOSTCHECK_SERVICES_H
