@@ -51,7 +51,7 @@ constexpr int kHostLinesBefore = 2;  // the plug-in is entered after these
 constexpr const char *kHostNextLine = "Object Sphere";
 constexpr const char *kNotes =
     "#7 s=0 l=1 m=\"Ground contact\" i=[12.5..250,600..720.25]\n"
-    "#-3 s=2 l=0 m=null i=null\n";
+    "#-3 s=2 l=0 m=\"\" i=null\n";
 
 enum class Entry { AfterHostLines, AfterHostUngetc };
 
