@@ -10,7 +10,7 @@ kygx_check_tree() {
   local what="$1" dir="$2" expected="$3" optional="${4:-^$}"
   local actual
   actual="$(cd "$dir" && find . -type f -o -type l | sed 's|^\./||' | grep -Ev "$optional" | LC_ALL=C sort)"
-  if ! diff <(LC_ALL=C sort "$expected") <(echo "$actual") >"$dir.diff"; then
+  if ! diff <(LC_ALL=C sort "$expected") <([ -z "$actual" ] || echo "$actual") >"$dir.diff"; then
     echo "FAILED $what: the files differ from $expected (< missing, > extra):"
     cat "$dir.diff"
     return 1
