@@ -12,6 +12,7 @@ set(CMAKE_AR ${KYGX_MINGW_TRIPLE}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${KYGX_MINGW_TRIPLE}-ranlib CACHE FILEPATH "")
 set(CMAKE_OBJDUMP ${KYGX_MINGW_TRIPLE}-objdump CACHE FILEPATH "")
 set(CMAKE_DLLTOOL ${KYGX_MINGW_TRIPLE}-dlltool CACHE FILEPATH "")
+set(CMAKE_OBJCOPY ${KYGX_MINGW_TRIPLE}-objcopy CACHE FILEPATH "")
 
 # Headers and libraries come from the target's sysroot only; programs (the
 # build tools) from the build machine.

@@ -1,9 +1,16 @@
-// The process-attach entry of the Windows DLL: turns off thread attach and
-// detach notifications, which the plug-in has no use for, and nothing else.
+// The Windows DLL's entry point, which the loader calls directly: the DLL is
+// linked without the C runtime's DLL start-up code, which would give it a TLS
+// directory (and Windows keeps thread notifications on for a DLL with static
+// TLS). On process attach it turns off thread attach and detach
+// notifications and does nothing else; on process detach it runs what the
+// linked runtime code registered with atexit (dll_exit.h), normally nothing.
 #include <windows.h>
+
+#include "dll_exit.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   (void)reserved;
   if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(instance);
+  if (reason == DLL_PROCESS_DETACH) kygx::runExitFunctions();
   return TRUE;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Win32 target's tools on a Debian 12 machine (as root, or with sudo):
-# mingw-w64's i686 compilers and a 32-bit Wine, which needs the i386
-# architecture. Does nothing when they are all present, or when
-# KYGX_SKIP_WIN32=1 leaves the Win32 suite out.
+# mingw-w64's i686 compilers (with their binutils: objcopy, dlltool,
+# windres), a 32-bit Wine, which needs the i386 architecture, and pefile,
+# with which the DLL checks read its tables. Does nothing when they are all
+# present, or when KYGX_SKIP_WIN32=1 leaves the Win32 suite out.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 # shellcheck source=scripts/lib/packages.sh
@@ -12,7 +13,7 @@ source scripts/lib/packages.sh
 
 # wine32 is an i386 package; dpkg-query finds it by its bare name.
 packages=(i686-w64-mingw32-g++-posix=g++-mingw-w64-i686-posix
-  i686-w64-mingw32-gcc-posix=gcc-mingw-w64-i686-posix wine32 wine=wine)
+  i686-w64-mingw32-gcc-posix=gcc-mingw-w64-i686-posix wine32 wine=wine python3-pefile)
 missing=0
 for p in "${packages[@]}"; do kygx_item_present "$p" || missing=1; done
 [ "$missing" = 1 ] || exit 0
@@ -24,7 +25,7 @@ if command -v dpkg >/dev/null 2>&1 && ! dpkg --print-foreign-architectures | gre
     sudo dpkg --add-architecture i386
   else
     kygx_cannot_install wine "dpkg --add-architecture i386 must come first" \
-      g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine32 wine
+      g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine32 wine python3-pefile
     exit 1
   fi
 fi

@@ -1,11 +1,11 @@
 """Checks that a DLL exports exactly the plug-in's thirteen functions, by
 undecorated name, at their fixed ordinals, and prints the table it read.
 
-Usage: check_exports.py <objdump> <dll>"""
+Usage: check_exports.py <dll>"""
 
 import sys
 
-import pe_dump
+import pe_image
 
 # The host finds the plug-in's functions by these names or ordinals.
 EXPECTED = {
@@ -25,8 +25,8 @@ EXPECTED = {
 }
 
 
-def main(objdump, dll):
-    base, slots, names = pe_dump.exports(pe_dump.private_headers(objdump, dll))
+def main(dll):
+    base, slots, names = pe_image.exports(pe_image.load(dll))
     print(f"export table of {dll} (ordinal base {base}):")
     for ordinal in sorted(set(slots) | set(names)):
         print(f"  {ordinal:3d}  {names.get(ordinal, '(no name)'):24s} {slots.get(ordinal, '(no address)')}")
@@ -45,9 +45,7 @@ def main(objdump, dll):
             faults.append(f"ordinal {ordinal} is a {kind}, not the plug-in's own code")
     faults += [f"decorated name {name}" for name in names.values() if "@" in name]
 
-    for fault in faults:
-        print("FAULT:", fault)
-    return 1 if faults else 0
+    return pe_image.report(faults)
 
 
 if __name__ == "__main__":

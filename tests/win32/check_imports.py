@@ -1,34 +1,100 @@
-"""Checks that a DLL imports only from Windows' own DLLs and the host's
-libraries (no compiler runtime DLL), and that its process-attach entry is the
-plug-in's own: the one that calls DisableThreadLibraryCalls.
+"""Checks a DLL's import table: from Windows' own DLLs only the functions
+allowed below, each of which Windows XP SP3's KERNEL32.dll and msvcrt.dll
+export (every one dates from Windows 2000 or earlier); from the host's
+libraries only their services, by undecorated name, as a host's libraries
+export them; nothing from any other DLL (no compiler runtime or threading
+DLL). Prints the table it read.
 
-Usage: check_imports.py <objdump> <dll>"""
+Usage: check_imports.py <dll>"""
 
-import re
 import sys
 
-import pe_dump
+import pe_image
 
-# Windows' own DLLs the C and C++ code may need, and the host's libraries.
-ALLOWED = re.compile(r"^(kernel32|msvcrt|user32|advapi32|ntdll|api-ms-win-[a-z0-9-]+"
-                     r"|kyutil|kyutmem|kyutom)\.dll$", re.IGNORECASE)
+# Why each function of Windows' own DLLs is imported. The C runtime pieces
+# linked in are mingw-w64's printf (behind snprintf of a count and the long
+# double path of std::to_chars) and its multibyte conversions.
+_DTOA_LOCK = "mingw-w64's printf: the lock of its floating-point conversion's memory"
+_CODE_PAGE = ("mingw-w64's ___lc_codepage_func: looks msvcrt's own up at run time, "
+              "else reads the code page from setlocale's locale name")
+_MULTIBYTE = "mingw-w64's mbrtowc and wcrtomb, for printf's %lc and %ls"
+_PRINTF = "mingw-w64's printf"
+_CONVERSIONS = "libstdc++'s std::to_chars and std::from_chars of a double"
+_CONSISTENCY = ("libstdc++'s number conversions: internal consistency checks, which no "
+                "input reaches")
+
+ALLOWED = {
+    "kernel32.dll": {
+        "DisableThreadLibraryCalls": "the process-attach entry turns thread notifications off",
+        "InitializeCriticalSection": _DTOA_LOCK,
+        "EnterCriticalSection": _DTOA_LOCK,
+        "LeaveCriticalSection": _DTOA_LOCK,
+        "DeleteCriticalSection": _DTOA_LOCK + " (released at process detach)",
+        "Sleep": _DTOA_LOCK + " (waits while another thread sets it up)",
+        "GetModuleHandleW": _CODE_PAGE,
+        "GetProcAddress": _CODE_PAGE,
+        "IsDBCSLeadByteEx": _MULTIBYTE,
+        "MultiByteToWideChar": _MULTIBYTE,
+        "WideCharToMultiByte": _MULTIBYTE,
+    },
+    "msvcrt.dll": {
+        "fgetc": "the section reader's characters from the host's FILE",
+        "ungetc": "the section reader gives its read-ahead character back to the host's FILE",
+        "fwrite": "the section writer's blocks to the host's FILE",
+        "isspace": "the command tokeniser's white space",
+        "memcpy": "the plug-in's copies",
+        "memmove": _CONVERSIONS,
+        "memset": _CONVERSIONS,
+        "memcmp": _CONVERSIONS,
+        "memchr": _CONVERSIONS,
+        "strlen": "the plug-in's texts",
+        "strcmp": "keyword and command matching",
+        "strncmp": "keyword and command matching",
+        "_assert": _CONSISTENCY,
+        "abort": _CONSISTENCY,
+        "malloc": _DTOA_LOCK,
+        "free": _DTOA_LOCK,
+        "_errno": _PRINTF,
+        "fputc": _PRINTF,
+        "localeconv": _PRINTF + ": the decimal point of %f",
+        "strerror": _PRINTF + ": %m",
+        "wcslen": _PRINTF + ": %ls",
+        "__mb_cur_max": _MULTIBYTE,
+        "setlocale": _CODE_PAGE,
+        "atoi": _CODE_PAGE,
+        "strchr": _CODE_PAGE,
+    },
+}
+
+# The host's libraries: their services, never the stand-in's test controls.
+HOST_LIBRARIES = {"kyutil.dll", "kyutmem.dll", "kyutom.dll"}
+HOST_PREFIX = "KyUt"
 
 
-def main(objdump, dll):
-    table = pe_dump.imports(pe_dump.private_headers(objdump, dll))
+def main(dll):
+    table = pe_image.imports(pe_image.load(dll))
     print(f"imports of {dll}:")
     for name, functions in table.items():
-        print(f"  {name} ({len(functions)} functions)")
+        print(f"  {name}: {' '.join(functions)}")
 
-    faults = [f"imports {name}" for name in table if not ALLOWED.match(name)]
+    faults = []
+    for name, functions in table.items():
+        key = name.lower()
+        if key in ALLOWED:
+            faults += [f"{name}: {f} is not on the allowlist" for f in functions
+                       if f not in ALLOWED[key]]
+        elif key in HOST_LIBRARIES:
+            faults += [f"{name}: {f} is not a host service" for f in functions
+                       if not f.startswith(HOST_PREFIX)]
+        else:
+            faults.append(f"imports {name}")
+        faults += [f"{name}: decorated import {f}" for f in functions if "@" in f]
     kernel = next((f for n, f in table.items() if n.lower() == "kernel32.dll"), [])
     if "DisableThreadLibraryCalls" not in kernel:
         faults.append("DisableThreadLibraryCalls is not imported: "
                       "the process-attach entry is not the plug-in's")
 
-    for fault in faults:
-        print("FAULT:", fault)
-    return 1 if faults else 0
+    return pe_image.report(faults)
 
 
 if __name__ == "__main__":

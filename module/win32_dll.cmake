@@ -1,0 +1,44 @@
+# The plug-in as the Windows DLL a host of any age loads (included from
+# module/CMakeLists.txt on Windows only).
+#
+# - Exports: the module-definition file alone, by undecorated name at the
+#   ordinals it gives (cmake/KygxDllExports.cmake).
+# - Start-up: none of the C runtime's (-nostartfiles). Its DLL start-up code
+#   brings a TLS directory, and Windows keeps sending thread notifications
+#   to a DLL with static TLS. DllMain in dll_main.cpp is the entry point the
+#   loader calls. It runs no static constructors, so the plug-in has none
+#   (the PE check looks), and without the runtime's pseudo-relocation code
+#   nothing may be imported as data (--disable-auto-import).
+# - Runtime: libgcc and the pieces of libstdc++ that the number conversions
+#   need are linked in (-static), no threading library: no_unwind.cpp keeps
+#   the C++ exception support out (docs/win32.md).
+# - Release: debug information goes into KyGfxUtil.dll.debug beside the DLL,
+#   which is stripped and names that file in its .gnu_debuglink section.
+# - Version resource: version.rc.in, from the project's version.
+include(KygxDllExports)
+enable_language(RC)
+
+kygx_dll_exports(KyGfxUtil ${CMAKE_CURRENT_SOURCE_DIR}/KyGfxUtil.def)
+
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/version.rc
+               @ONLY)
+target_sources(KyGfxUtil PRIVATE dll_main.cpp dll_exit.cpp no_unwind.cpp
+                                 ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
+
+# The plug-in's own objects carry debug information for the .debug file.
+foreach(target IN ITEMS KyGfxUtil kygx_notes kygx_persist kygx_commands)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-g>)
+endforeach()
+
+target_link_options(KyGfxUtil PRIVATE -static -nostartfiles -Wl,-e,_DllMain@12
+                    -Wl,--disable-auto-import -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/KyGfxUtil.map)
+
+set(kygx_debug_file $<TARGET_FILE:KyGfxUtil>.debug)
+add_custom_command(TARGET KyGfxUtil POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:KyGfxUtil> ${kygx_debug_file}
+  COMMAND ${CMAKE_OBJCOPY} --strip-all $<TARGET_FILE:KyGfxUtil>
+  COMMAND ${CMAKE_COMMAND} -E chdir $<TARGET_FILE_DIR:KyGfxUtil>
+          ${CMAKE_OBJCOPY} --add-gnu-debuglink=$<TARGET_FILE_NAME:KyGfxUtil>.debug
+          $<TARGET_FILE_NAME:KyGfxUtil>
+  BYPRODUCTS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/KyGfxUtil.dll.debug
+  VERBATIM)
