@@ -5,15 +5,31 @@
 
 #include <stddef.h>
 
-#define LAYOUT_FIELDS(X)                                                                 \
-  X(RmtMsg, cmdName)                                                                     \
-  X(RmtMsg, cmdArgs) X(RmtMsg, hostWord) X(RmtMsg, ackStatus) X(RmtMsg, replyLines)      \
-      X(RmtMsg, replyText) X(RmtMsg, conn) X(RmtMsg, timeUnits) X(ConnInfo, redrawNow)   \
-          X(ConnInfo, redrawList) X(ConnInfo, hostWords) X(ConnInfo, formatReplies)      \
-              X(TimeUnits, dateFormat) X(FileInfo, hostWords) X(FileInfo, file)          \
-                  X(IntervalItem, start) X(IntervalItem, stop) X(IntervalItem, mode)     \
-                      X(IntervalItem, extra) X(NoteItem, status) X(NoteItem, noteNumber) \
-                          X(NoteItem, suppressLabel) X(NoteItem, message) X(NoteItem, intervals)
+#define LAYOUT_FIELDS(X)     \
+  X(RmtMsg, cmdName)         \
+  X(RmtMsg, cmdArgs)         \
+  X(RmtMsg, hostWord)        \
+  X(RmtMsg, ackStatus)       \
+  X(RmtMsg, replyLines)      \
+  X(RmtMsg, replyText)       \
+  X(RmtMsg, conn)            \
+  X(RmtMsg, timeUnits)       \
+  X(ConnInfo, redrawNow)     \
+  X(ConnInfo, redrawList)    \
+  X(ConnInfo, hostWords)     \
+  X(ConnInfo, formatReplies) \
+  X(TimeUnits, dateFormat)   \
+  X(FileInfo, hostWords)     \
+  X(FileInfo, file)          \
+  X(IntervalItem, start)     \
+  X(IntervalItem, stop)      \
+  X(IntervalItem, mode)      \
+  X(IntervalItem, extra)     \
+  X(NoteItem, status)        \
+  X(NoteItem, noteNumber)    \
+  X(NoteItem, suppressLabel) \
+  X(NoteItem, message)       \
+  X(NoteItem, intervals)
 
 /* One member: its record's size, its offset and its size. */
 typedef struct LayoutEntry {
@@ -26,7 +42,8 @@ typedef struct LayoutEntry {
 #define LAYOUT_ENTRY(record, member) \
   {#record "." #member, sizeof(record), offsetof(record, member), sizeof(((record *)0)->member)},
 
-#define LAYOUT_COUNT 24
+#define LAYOUT_ONE(record, member) +1
+enum { LAYOUT_COUNT = 0 LAYOUT_FIELDS(LAYOUT_ONE) };
 
 #ifdef __cplusplus
 extern "C" {
