@@ -60,8 +60,8 @@ if(TARGET notehost)
   install(TARGETS notehost KyUtil KyUtMem KyUtOM
     RUNTIME DESTINATION bin COMPONENT demo EXCLUDE_FROM_ALL
     LIBRARY DESTINATION bin COMPONENT demo EXCLUDE_FROM_ALL)
+  install(FILES $<TARGET_FILE:KyGfxUtil> DESTINATION bin COMPONENT demo EXCLUDE_FROM_ALL)
   if(NOT WIN32)
-    install(FILES $<TARGET_FILE:KyGfxUtil> DESTINATION bin COMPONENT demo EXCLUDE_FROM_ALL)
     set_target_properties(notehost PROPERTIES INSTALL_RPATH "$ORIGIN")
   endif()
 endif()
