@@ -3,18 +3,22 @@
 # standard the header promises (C99, C11, C17; C++11 to C++20), with the
 # project's warnings as errors:
 #
-#   check_header.sh INCLUDE_DIR LANG:COMMAND...
+#   check_header.sh INCLUDE_DIR VERSION LANG:COMMAND...
 #
+# VERSION (MAJOR.MINOR.PATCH) is the project's: the header's version macros
+# must give it.
 # LANG is c or c++; COMMAND the compiler with any target options, as words.
 # On a 32-bit target a host record laid out differently must fail the
 # compile. Prints each compile and fails when any went wrong.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 include_dir="$1"
-shift
+IFS=. read -r major minor patch <<<"$2"
+shift 2
 
 flags=(-fsyntax-only -Wall -Wextra -Werror -pedantic -Wshadow -Wconversion -Wsign-conversion
-  -Wcast-qual -Wundef -I "$include_dir" -I "$here/host")
+  -Wcast-qual -Wundef -I "$include_dir" -I "$here/host" "-DEXPECT_VERSION_MAJOR=$major"
+  "-DEXPECT_VERSION_MINOR=$minor" "-DEXPECT_VERSION_PATCH=$patch")
 failures=0
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

@@ -10,6 +10,10 @@
     KYGX_VERSION_MAJOR * 10000 + KYGX_VERSION_MINOR * 100 + KYGX_VERSION_PATCH
 #error "KYGX_VERSION_NUMBER does not follow the version's parts"
 #endif
+#if KYGX_VERSION_MAJOR != EXPECT_VERSION_MAJOR || KYGX_VERSION_MINOR != EXPECT_VERSION_MINOR || \
+    KYGX_VERSION_PATCH != EXPECT_VERSION_PATCH
+#error "the header's version is not the project's"
+#endif
 
 struct ExportEntry {
   const char *name;

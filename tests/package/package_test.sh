@@ -5,7 +5,8 @@
 # header and import library only (mingw with libKyGfxUtil.dll.a, and clang
 # for the MSVC target with lld-link and KyGfxUtil.lib where they are at
 # hand) loads the DLL under Wine beside the stand-in host and runs
-# package_host.c: one command, one save and load, every ordinal.
+# package_host.c: one command, one save and load, every ordinal. The demo
+# component, asked for by name, runs the tour under Wine.
 #
 #   package_test.sh BUILD_DIR SOURCE_DIR VERSION MINGW_CC WINE [CLANG LLD_LINK]
 set -euo pipefail
@@ -70,5 +71,18 @@ if [ -n "$clang" ] && [ -n "$lld_link" ]; then
   run_host "MSVC-target host with KyGfxUtil.lib" msvc_host.exe
 else
   echo "skipped: the MSVC-target host (no clang or lld-link)"
+fi
+# The demo component, asked for by name: notehost beside the plug-in and the
+# stand-in runs the tour.
+cmake --install "$build" --prefix "$scratch/demo" --component demo >/dev/null
+mkdir "$scratch/tour"
+cp "$source_dir/examples/tour.notes" "$scratch/tour/"
+if (cd "$scratch/tour" && "$wine" "$scratch/demo/bin/notehost.exe" tour.notes) \
+  < /dev/null >"$scratch/tour.out" 2>&1 &&
+  diff <(tr -d '\r' <"$scratch/tour.out") "$source_dir/examples/tour.out"; then
+  echo "ok demo component runs the tour"
+else
+  echo "FAILED demo component: the tour differs"
+  status=1
 fi
 exit "$status"
