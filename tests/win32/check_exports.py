@@ -1,8 +1,9 @@
 """Checks that a DLL exports exactly the plug-in's thirteen functions, by
 undecorated name, at their fixed ordinals, and prints the table it read.
 
-Usage: check_exports.py <dll>"""
+Usage: check_exports.py <dll> [<Markdown file that shows the listing>]"""
 
+import os
 import sys
 
 import pe_image
@@ -25,13 +26,15 @@ EXPECTED = {
 }
 
 
-def main(dll):
+def main(dll, doc=None):
     base, slots, names = pe_image.exports(pe_image.load(dll))
-    print(f"export table of {dll} (ordinal base {base}):")
+    lines = [f"export table of {os.path.basename(dll)} (ordinal base {base}):"]
     for ordinal in sorted(set(slots) | set(names)):
-        print(f"  {ordinal:3d}  {names.get(ordinal, '(no name)'):24s} {slots.get(ordinal, '(no address)')}")
+        lines.append(f"  {ordinal:3d}  {names.get(ordinal, '(no name)'):24s} "
+                     f"{slots.get(ordinal, '(no address)')}")
+    print("\n".join(lines))
 
-    faults = []
+    faults = pe_image.listing_faults(lines, doc)
     if base != 1:
         faults.append(f"ordinal base is {base}, not 1")
     for ordinal in sorted(set(EXPECTED) | set(names)):

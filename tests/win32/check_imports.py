@@ -5,22 +5,24 @@ libraries only their services, by undecorated name, as a host's libraries
 export them; nothing from any other DLL (no compiler runtime or threading
 DLL). Prints the table it read.
 
-Usage: check_imports.py <dll>"""
+Usage: check_imports.py <dll> [<Markdown file that shows the listing>]"""
 
+import os
 import sys
+import textwrap
 
 import pe_image
 
 # Why each function of Windows' own DLLs is imported. The C runtime pieces
-# linked in are mingw-w64's printf (behind snprintf of a count and the long
-# double path of std::to_chars) and its multibyte conversions.
+# linked in are mingw-w64's printf (behind snprintf of the GETNUMNOTES count)
+# with its multibyte conversions, and libstdc++'s std::from_chars.
 _DTOA_LOCK = "mingw-w64's printf: the lock of its floating-point conversion's memory"
 _CODE_PAGE = ("mingw-w64's ___lc_codepage_func: looks msvcrt's own up at run time, "
               "else reads the code page from setlocale's locale name")
 _MULTIBYTE = "mingw-w64's mbrtowc and wcrtomb, for printf's %lc and %ls"
 _PRINTF = "mingw-w64's printf"
-_CONVERSIONS = "libstdc++'s std::to_chars and std::from_chars of a double"
-_CONSISTENCY = ("libstdc++'s number conversions: internal consistency checks, which no "
+_CONVERSIONS = "libstdc++'s std::from_chars of a double"
+_CONSISTENCY = ("libstdc++'s std::from_chars: its internal consistency checks, which no "
                 "input reaches")
 
 ALLOWED = {
@@ -45,12 +47,9 @@ ALLOWED = {
         "memcpy": "the plug-in's copies",
         "memmove": _CONVERSIONS,
         "memset": _CONVERSIONS,
-        "memcmp": _CONVERSIONS,
-        "memchr": _CONVERSIONS,
         "strlen": "the plug-in's texts",
         "strcmp": "keyword and command matching",
         "strncmp": "keyword and command matching",
-        "_assert": _CONSISTENCY,
         "abort": _CONSISTENCY,
         "malloc": _DTOA_LOCK,
         "free": _DTOA_LOCK,
@@ -71,13 +70,16 @@ HOST_LIBRARIES = {"kyutil.dll", "kyutmem.dll", "kyutom.dll"}
 HOST_PREFIX = "KyUt"
 
 
-def main(dll):
+def main(dll, doc=None):
     table = pe_image.imports(pe_image.load(dll))
-    print(f"imports of {dll}:")
+    lines = [f"imports of {os.path.basename(dll)}:"]
     for name, functions in table.items():
-        print(f"  {name}: {' '.join(functions)}")
+        lines.append(f"  {name}")
+        lines += textwrap.wrap(" ".join(functions), width=76, initial_indent="    ",
+                               subsequent_indent="    ")
+    print("\n".join(lines))
 
-    faults = []
+    faults = pe_image.listing_faults(lines, doc)
     for name, functions in table.items():
         key = name.lower()
         if key in ALLOWED:

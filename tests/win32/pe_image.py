@@ -108,6 +108,19 @@ def debuglink(image):
     return data[:end].decode("ascii", "replace"), crc
 
 
+def listing_faults(lines, doc):
+    """Returns a fault unless the Markdown file `doc` shows `lines` as one
+    indented block (four spaces before each), as the check printed them."""
+    if doc is None:
+        return []
+    with open(doc, encoding="utf-8") as f:
+        text = f.read()
+    block = "".join(f"    {line}\n" if line else "\n" for line in lines)
+    if block in text:
+        return []
+    return [f"{doc} does not show the listing above as printed"]
+
+
 def report(faults):
     """Prints each fault; returns the script's exit status (1 with faults)."""
     for fault in faults:
