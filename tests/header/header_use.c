@@ -22,6 +22,8 @@ struct ExportEntry {
 
 #define HEADER_USE_ENTRY(name) {#name, KYGX_ORDINAL_##name},
 static const struct ExportEntry kExports[] = {KYGX_FOR_EACH_EXPORT(HEADER_USE_ENTRY)};
+/* The list names all thirteen exports. */
+typedef char headerUseThirteenExports[sizeof kExports / sizeof kExports[0] == 13 ? 1 : -1];
 
 int headerUse(void);
 
