@@ -1,22 +1,20 @@
 #!/usr/bin/env bash
-# Installs the build and test tools on a fresh Debian machine (as root), then
-# whatever each .ci/install.d/*.sh adds.
+# Installs, on a Debian 12 machine, what is missing of the tools the suite
+# and the CI checks need (as root, or through sudo; when neither works it
+# says which packages to install and fails): CMake, Ninja, gcc and g++,
+# GoogleTest, Google Benchmark, Python 3, binutils, LLVM's tools and lld (the
+# MSVC-style import library and its link test), pkg-config (the installed
+# package's test); then each .ci/install.d/*.sh adds its own: a decimal-comma
+# locale (locale.sh), mingw-w64 and a 32-bit Wine (wine.sh), clang, its
+# sanitizer and fuzzer runtimes, clang-tidy and valgrind (hardening.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/packages.sh
+source scripts/lib/packages.sh
 
-export DEBIAN_FRONTEND=noninteractive
-SUDO=""
-if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
-
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev python3 binutils)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+kygx_ensure_packages install cmake=cmake ninja=ninja-build gcc=gcc g++=g++ libgtest-dev \
+  libbenchmark-dev python3=python3 objdump=binutils llvm-dlltool=llvm lld-link=lld \
+  pkg-config=pkgconf
 
 for step in .ci/install.d/*.sh; do
   [ -e "$step" ] || continue

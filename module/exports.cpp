@@ -1,6 +1,8 @@
-// The exported C ABI: each export hands over to the plug-in's C++ code.
-#include "command_handler.h"
+// The exported C ABI: each export hands over to the plug-in's C++ code. It
+// is compiled against the public header, which declares every export.
 #include "kygfxutil.h"
+
+#include "command_handler.h"
 #include "note_display.h"
 #include "note_list.h"
 #include "section_reader.h"

@@ -8,12 +8,32 @@
 #   ...                           # run the win32 workflow or the tests
 #   kygx_wine_env_cleanup         # stops its Wine server, removes the prefix
 
+# The Wine server keeps its socket and lock in /tmp/wine-XXXXXX/server-<dev>-<inode>
+# (a folder made afresh under /tmp, then one named after the prefix's device
+# and inode in hexadecimal). It stays behind when the server is gone, so the
+# clean-up removes it, and its parent when that is left empty.
+kygx_wine_server_pattern() {
+  local ids
+  ids="$(stat -c '%d %i' "$WINEPREFIX" 2>/dev/null)" || return 1
+  # shellcheck disable=SC2086 # two numbers, split on purpose
+  printf 'server-%x-%x\n' ${ids}
+}
+
 kygx_wine_env_cleanup() {
   [ -n "${WINEPREFIX:-}" ] || return 0
+  local server_name server_dir
+  server_name="$(kygx_wine_server_pattern)" || server_name=""
   wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
   case "$WINEPREFIX" in
     "${TMPDIR:-/tmp}"/kygx-wine.*) rm -rf "$WINEPREFIX" ;;
   esac
+  [ -n "$server_name" ] || return 0
+  for server_dir in /tmp/wine-*/"$server_name" /tmp/.wine-"$(id -u)"/"$server_name"; do
+    [ -d "$server_dir" ] || continue
+    rm -rf "$server_dir"
+    rmdir "$(dirname "$server_dir")" 2>/dev/null || true
+  done
 }
 
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/kygx-wine.XXXXXX")"

@@ -2,7 +2,9 @@
 # The whole default test suite under valgrind's memcheck: any memory error or
 # definitely or indirectly lost block fails its test (--error-exitcode). The
 # stand-in host keeps a few registries for the life of the process on
-# purpose; those stay reachable and are not reported.
+# purpose; those stay reachable and are not reported. Tests labelled shell
+# are shell scripts that drive compilers, installs and packages: memcheck
+# would check bash itself, so they are left out.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -18,7 +20,7 @@ options=(
 )
 logs=build/default/Testing/Temporary
 rm -f "$logs"/MemoryChecker.*.log
-if ! ctest --test-dir build/default -T memcheck -j "$(nproc)" --output-on-failure \
+if ! ctest --test-dir build/default -T memcheck -LE shell -j "$(nproc)" --output-on-failure \
   --overwrite "MemoryCheckCommand=$(command -v valgrind)" \
   --overwrite "MemoryCheckCommandOptions=${options[*]}"; then
   # valgrind writes its reports into one log per test, not to the test's output.

@@ -13,6 +13,10 @@ namespace notehost {
 // ran, or what was faulty about it; a faulty line changes nothing.
 std::string runDirective(Session &session, std::string_view line);
 
+// Every directive with its words and what it does, one line each (no line
+// end after the last): what the help directive and --help print.
+std::string directiveList();
+
 }  // namespace notehost
 
 #endif  // NOTEHOST_DIRECTIVES_H

@@ -1,4 +1,5 @@
 // notehost [--plugin PATH] [--check-leaks] [SCRIPT | -]
+// notehost --help | --version
 //
 // A host for the plug-in: loads it at run time, then runs a script of
 // directives that create objects, send them note commands, play the
@@ -24,6 +25,7 @@
 #endif
 
 #include "directives.h"
+#include "kygfxutil.h"
 #include "kystandin.h"
 #include "plugin_loader.h"
 #include "program_dir.h"
@@ -40,7 +42,9 @@ enum ExitStatus {
   kExitLeaks = 3,
 };
 
-constexpr char kUsage[] = "usage: notehost [--plugin PATH] [--check-leaks] [SCRIPT | -]\n";
+constexpr char kUsage[] =
+    "usage: notehost [--plugin PATH] [--check-leaks] [SCRIPT | -]\n"
+    "       notehost --help | --version\n";
 constexpr char kPrompt[] = "notehost> ";
 
 struct Options {
@@ -48,6 +52,7 @@ struct Options {
   std::string script;  // empty or "-": standard input
   bool checkLeaks = false;
   bool help = false;
+  bool version = false;
 };
 
 // Reads the command line; false (with the problem) when it is not usable.
@@ -57,6 +62,8 @@ bool readOptions(int argc, char **argv, Options &options, std::string &problem) 
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--check-leaks") {
       options.checkLeaks = true;
     } else if (arg == "--plugin") {
@@ -120,6 +127,13 @@ int main(int argc, char **argv) {
   }
   if (options.help) {
     std::fputs(kUsage, stdout);
+    std::fputs("A script's lines (# starts a comment):\n", stdout);
+    std::fputs(notehost::directiveList().c_str(), stdout);
+    std::fputs("\n", stdout);
+    return kExitOk;
+  }
+  if (options.version) {
+    std::fputs("notehost " KYGX_VERSION_STRING "\n", stdout);
     return kExitOk;
   }
 

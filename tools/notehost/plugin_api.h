@@ -1,5 +1,5 @@
-// The plug-in's thirteen exports as notehost calls them: typed function
-// pointers resolved by name when the library is loaded.
+// The plug-in's thirteen exports as notehost calls them: the public header's
+// function pointer types, resolved by name when the library is loaded.
 #ifndef NOTEHOST_PLUGIN_API_H
 #define NOTEHOST_PLUGIN_API_H
 
@@ -10,21 +10,21 @@
 
 namespace notehost {
 
-using NoteInitFn = NoteList(KY_CALL *)(void);
-using NoteAddItemFn = NoteItem *(KY_CALL *)(KyObject, NoteList, int32_t, int32_t *);
-using NoteFreeListElemFn = void(KY_CALL *)(void *, int32_t *);
-using NoteListCmpFn = int32_t(KY_CALL *)(const void *, const void *);
-using NoteListFreeFn = int32_t(KY_CALL *)(NoteList, int32_t *);
-using NoteRetrieveFn = char *(KY_CALL *)(NoteList, int32_t *);
-using NoteSupressLabelFn = int32_t(KY_CALL *)(void);
-using NoteInquireDrawFn = int32_t(KY_CALL *)(NoteList, int32_t *);
-using NoteUpdateEpochFn = void(KY_CALL *)(NoteList, int32_t, int32_t *);
-using NoteSaveFn = void(KY_CALL *)(NoteList, std::FILE *, int32_t *);
-using NoteLoadFn = int32_t(KY_CALL *)(std::FILE *, NoteList, int32_t *);
-using NoteOldLoadFn = NoteList(KY_CALL *)(NoteList, FileInfo *, int32_t *);
-using RmtMsgHdlrFn = NoteList(KY_CALL *)(KyObject, NoteList, RmtMsg *, int32_t *);
+using NoteInitFn = KyGxNoteInitFn;
+using NoteAddItemFn = KyGxNoteAddItemFn;
+using NoteFreeListElemFn = KyGxNoteFreeListElemFn;
+using NoteListCmpFn = KyGxNoteListCmpFn;
+using NoteListFreeFn = KyGxNoteListFreeFn;
+using NoteRetrieveFn = KyGxNoteRetrieveFn;
+using NoteSupressLabelFn = KyGxNoteSupressLabelFn;
+using NoteInquireDrawFn = KyGxNoteInquireDrawFn;
+using NoteUpdateEpochFn = KyGxNoteUpdateEpochFn;
+using NoteSaveFn = KyGxNoteSaveFn;
+using NoteLoadFn = KyGxNoteLoadFn;
+using NoteOldLoadFn = KyGxNoteOldLoadFn;
+using RmtMsgHdlrFn = KyNoteNewRmtMsgHdlrFn;
 
-// The pointer types must stay those of the plug-in's header.
+// The header's pointer types must be those of its declarations.
 static_assert(std::is_same_v<NoteInitFn, decltype(&KyGxNoteInit)>);
 static_assert(std::is_same_v<NoteAddItemFn, decltype(&KyGxNoteAddItem)>);
 static_assert(std::is_same_v<NoteFreeListElemFn, decltype(&KyGxNoteFreeListElem)>);
