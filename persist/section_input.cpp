@@ -5,11 +5,13 @@
 namespace kygx {
 namespace {
 
-// One character from the file without a library call each: the host calls
-// the plug-in on one thread, so the stream's lock is not needed per read.
+// One character of the host's file through a documented runtime function.
+// Windows: msvcrt's fgetc, not the _getc_nolock macro, which reads the FILE
+// record's fields and so depends on one runtime's layout and buffering.
+// Elsewhere POSIX getc_unlocked: the host calls on one thread.
 inline int readChar(std::FILE *in) {
 #if defined(_WIN32)
-  return _getc_nolock(in);
+  return std::fgetc(in);
 #else
   return getc_unlocked(in);
 #endif
@@ -17,45 +19,62 @@ inline int readChar(std::FILE *in) {
 
 }  // namespace
 
-std::FILE *SectionInput::skipSpace() {
-  std::FILE *in = file();
-  if (in == nullptr) return nullptr;
-  int c = readChar(in);
-  while (isCSpace(c)) c = readChar(in);
-  if (c == EOF) return nullptr;
-  std::ungetc(c, in);
-  return in;
+int SectionInput::next() {
+  std::FILE *in = *file_;
+  if (held_ != EOF) {
+    if (heldFrom_ == in) {
+      const int c = held_;
+      held_ = EOF;
+      return c;
+    }
+    giveBack();  // the record now names another file: the character is its old one's
+  }
+  return in == nullptr ? EOF : readChar(in);
+}
+
+void SectionInput::hold(int c) {
+  if (c == EOF) return;
+  held_ = c;
+  heldFrom_ = *file_;
+}
+
+void SectionInput::giveBack() {
+  if (held_ == EOF) return;
+  std::ungetc(held_, heldFrom_);
+  held_ = EOF;
+}
+
+int SectionInput::skipSpace() {
+  int c = next();
+  while (isCSpace(c)) c = next();
+  return c;
 }
 
 bool SectionInput::readToken(TokenBuffer &buffer) {
   buffer[0] = '\0';
-  std::FILE *in = skipSpace();
-  if (in == nullptr) return false;
+  int c = skipSpace();
+  if (c == EOF) return false;
   std::size_t stored = 0;
-  int c = readChar(in);
   while (c != EOF && !isCSpace(c)) {
     if (stored < kTokenCapacity - 1) buffer[stored++] = static_cast<char>(c);  // beyond: dropped
-    c = readChar(in);
+    c = next();
   }
-  if (c != EOF) std::ungetc(c, in);  // the white space that ended the token
+  hold(c);  // the white space that ended the token
   buffer[stored] = '\0';
   return true;
 }
 
 void SectionInput::skipRestOfLine() {
-  std::FILE *in = file();
-  if (in == nullptr) return;
-  int c = readChar(in);
-  while (c != EOF && c != '\n') c = readChar(in);
+  int c = next();
+  while (c != EOF && c != '\n') c = next();
 }
 
 template <typename Scanner>
 bool SectionInput::scan(Scanner &scanner) {
-  std::FILE *in = skipSpace();
-  if (in == nullptr) return false;
-  int c = readChar(in);
-  while (c != EOF && scanner.feed(c)) c = readChar(in);
-  if (c != EOF) std::ungetc(c, in);  // the character that no number text can go on with
+  int c = skipSpace();
+  if (c == EOF) return false;
+  while (c != EOF && scanner.feed(c)) c = next();
+  hold(c);  // the character that no number text can go on with
   return scanner.complete();
 }
 
@@ -75,7 +94,8 @@ bool SectionInput::scanDouble(double *value) {
 
 void SectionInput::readRestOfLine(TokenBuffer &buffer) {
   buffer[0] = '\0';
-  std::FILE *in = file();
+  giveBack();  // the host's service reads the same file on its own
+  std::FILE *in = *file_;
   if (in != nullptr) KyUtReadRestOfLine(in, buffer);
 }
 

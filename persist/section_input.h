@@ -21,11 +21,22 @@ static_assert(kTokenCapacity >= KY_UT_REST_OF_LINE_CAPACITY,
 
 // Reads from the file that `*file` names at the moment of each read, so one
 // reader serves a file handed over directly and one held in a host record.
-// A null file reads as an ended one. At most one character is pushed back,
-// and only right after it was read.
+// A null file reads as an ended one.
+//
+// The host's FILE is touched through the C runtime's documented functions
+// only (on Windows the shared msvcrt's fgetc and ungetc; elsewhere
+// getc_unlocked, as the host calls on one thread), one call per character.
+// The character that ends a token or a number is held here, read ahead, and
+// is the next one every read sees. It goes back to its file with one ungetc,
+// right after it was read, only where the file changes hands: before the
+// host's KyUtReadRestOfLine reads the same file, and when the input is
+// destroyed (the host then finds the file just after the last token read).
 class SectionInput {
  public:
   explicit SectionInput(std::FILE *const *file) : file_(file) {}
+  ~SectionInput() { giveBack(); }
+  SectionInput(const SectionInput &) = delete;
+  SectionInput &operator=(const SectionInput &) = delete;
 
   // Passes over white space, then reads a token into `buffer` ("%s" reading):
   // its first 79 characters are kept and the rest of it is read and dropped.
@@ -49,13 +60,23 @@ class SectionInput {
   void readRestOfLine(TokenBuffer &buffer);
 
  private:
-  std::FILE *file() const { return *file_; }
-  // Passes over white space; returns the file, or null when it has ended.
-  std::FILE *skipSpace();
+  // The next character of the current file (the one held, if it came from
+  // that file), consumed; EOF at the end or without a file.
+  int next();
+  // Holds `c`, just returned by next(), as the next character to read; EOF
+  // is not held (the next read finds the end again).
+  void hold(int c);
+  // Hands the held character back to its file with ungetc; nothing held then.
+  void giveBack();
+  // Passes over white space; returns the first other character, consumed,
+  // or EOF when the file has ended.
+  int skipSpace();
   template <typename Scanner>
   bool scan(Scanner &scanner);
 
   std::FILE *const *file_;
+  std::FILE *heldFrom_ = nullptr;  // the file the held character came from
+  int held_ = EOF;                 // EOF: none held
 };
 
 }  // namespace kygx

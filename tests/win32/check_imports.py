@@ -1,6 +1,8 @@
 """Checks that a DLL imports only from Windows' own DLLs and the host's
-libraries (no compiler runtime DLL), and that its process-attach entry is the
-plug-in's own: the one that calls DisableThreadLibraryCalls.
+libraries (no compiler runtime DLL), every function by its undecorated name
+(a host's libraries export plain names, as the plug-in does), and that its
+process-attach entry is the plug-in's own: the one that calls
+DisableThreadLibraryCalls.
 
 Usage: check_imports.py <objdump> <dll>"""
 
@@ -21,6 +23,8 @@ def main(objdump, dll):
         print(f"  {name} ({len(functions)} functions)")
 
     faults = [f"imports {name}" for name in table if not ALLOWED.match(name)]
+    faults += [f"{name}: decorated import {function}"
+               for name, functions in table.items() for function in functions if "@" in function]
     kernel = next((f for n, f in table.items() if n.lower() == "kernel32.dll"), [])
     if "DisableThreadLibraryCalls" not in kernel:
         faults.append("DisableThreadLibraryCalls is not imported: "
