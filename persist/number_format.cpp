@@ -86,15 +86,34 @@ uint64_t scaledMagnitude(uint64_t bits) {
   return shiftRoundingToEven(multiply(mantissa, kFixedScale), shift);
 }
 
+// "00" to "99", two characters each.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the two digits of `pair` (below 100) just before `end`; returns
+// where they start.
+char *putPair(char *end, uint32_t pair) {
+  std::memcpy(end - 2, kDigitPairs + 2 * pair, 2);
+  return end - 2;
+}
+
+// Returns the number of decimal digits of `value` (1 for 0), for a value
+// below 10^19.
+int integerDigits(uint64_t value) {
+  int digits = 1;
+  for (uint64_t power = 10; value >= power && digits < 19; power *= 10) ++digits;
+  return digits;
+}
+
 // std::to_chars is locale-independent and exact, as glibc's printf is, and
 // writes "inf", "-inf", "nan" and "-nan"; the capacity holds the longest
-// text a double can give.
-std::size_t formatFixedGeneric(double value, char (&out)[kFixedTextCapacity]) {
+// text a double can give, so the conversion cannot run short.
+char *writeFixedGeneric(double value, char *out) {
   const auto result = std::to_chars(out, out + kFixedTextCapacity - 1, value,
                                     std::chars_format::fixed, kFixedDecimals);
-  char *end = result.ec == std::errc{} ? result.ptr : out;
-  *end = '\0';
-  return static_cast<std::size_t>(end - out);
+  return result.ec == std::errc{} ? result.ptr : out;
 }
 
 }  // namespace
@@ -106,20 +125,36 @@ std::size_t formatInt(int32_t value, char (&out)[kIntTextCapacity]) {
   return static_cast<std::size_t>(result.ptr - out);
 }
 
-std::size_t formatFixed6(double value, char (&out)[kFixedTextCapacity]) {
-  if (!(std::fabs(value) < kExactPathLimit)) return formatFixedGeneric(value, out);
+char *writeFixed6(double value, char *out) {
+  if (!(std::fabs(value) < kExactPathLimit)) return writeFixedGeneric(value, out);
   uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  uint64_t scaled = scaledMagnitude(bits);
-  char *end = out;
-  if ((bits >> 63) != 0) *end++ = '-';  // -0.0 and tiny negatives keep their sign
-  end = std::to_chars(end, out + kFixedTextCapacity - 1, scaled / kFixedScale).ptr;
-  *end = '.';
-  for (int digit = kFixedDecimals; digit > 0; --digit) {
-    end[digit] = static_cast<char>('0' + scaled % 10);
-    scaled /= 10;
+  const uint64_t scaled = scaledMagnitude(bits);
+  uint64_t integer = scaled / kFixedScale;
+  if ((bits >> 63) != 0) *out++ = '-';  // -0.0 and tiny negatives keep their sign
+  char *const end = out + integerDigits(integer) + 1 + kFixedDecimals;
+  // The digits from the last one back, two at a time.
+  char *first = end;
+  auto fraction = static_cast<uint32_t>(scaled % kFixedScale);
+  for (int pair = 0; pair < kFixedDecimals / 2; ++pair) {
+    first = putPair(first, fraction % 100);
+    fraction /= 100;
   }
-  end += kFixedDecimals + 1;
+  *--first = '.';
+  while (integer >= 100) {
+    first = putPair(first, static_cast<uint32_t>(integer % 100));
+    integer /= 100;
+  }
+  if (integer >= 10) {
+    putPair(first, static_cast<uint32_t>(integer));
+  } else {
+    first[-1] = static_cast<char>('0' + integer);
+  }
+  return end;
+}
+
+std::size_t formatFixed6(double value, char (&out)[kFixedTextCapacity]) {
+  char *end = writeFixed6(value, out);
   *end = '\0';
   return static_cast<std::size_t>(end - out);
 }
