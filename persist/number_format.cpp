@@ -95,7 +95,7 @@ constexpr char kDigitPairs[] =
 // Writes the two digits of `pair` (below 100) just before `end`; returns
 // where they start.
 char *putPair(char *end, uint32_t pair) {
-  std::memcpy(end - 2, kDigitPairs + 2 * pair, 2);
+  std::memcpy(end - 2, kDigitPairs + std::size_t{2} * pair, 2);
   return end - 2;
 }
 
