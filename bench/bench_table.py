@@ -27,11 +27,11 @@ SECTION_SIZES = ["notes:1000", "notes:10000", "notes:100000", "notes:1000000"]
 # The entries as they were before the work on their speed (commit e14d855),
 # measured on the machine of docs/benchmarks.md: instructions per operation
 # (callgrind, which does not move between runs) and the median time of that
-# run.
+# run (5 repetitions, pinned to one CPU, at 17:48 UTC on 18 December 2026).
 BEFORE = {
-    f"{SAVE}/notes:1000": {"instructions": 4839495, "time_ns": 0.0},
-    f"{SAVE}/notes:100000": {"instructions": 0.0, "time_ns": 0.0},
-    f"{REGISTER}/notes:10": {"instructions": 2109, "time_ns": 0.0},
+    f"{SAVE}/notes:1000": {"instructions": 4839486, "time_ns": 332.7e3},
+    f"{SAVE}/notes:100000": {"instructions": 498488488, "time_ns": 45936e3},
+    f"{REGISTER}/notes:10": {"instructions": 2109, "time_ns": 150.5},
 }
 
 # Targets, each judged on instructions with the time beside it:

@@ -45,9 +45,8 @@ if [ "${BENCH_INSTRUCTIONS:-1}" != 0 ]; then
   # Only the benchmarks that the timing run ran.
   filter="${BENCH_INSTRUCTIONS_FILTER:-.}"
   names="$(python3 -c 'import json, sys
-for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    if b.get("aggregate_name") == "median":
-        print(b["run_name"])' "$json" | grep -E -e "$filter" || true)"
+names = [b.get("run_name", b["name"]) for b in json.load(open(sys.argv[1]))["benchmarks"]]
+print("\n".join(dict.fromkeys(names)))' "$json" | grep -E -e "$filter" || true)"
   if [ -n "$names" ]; then
     scripts/bench-instructions.sh "$instructions" \
       "^($(printf '%s\n' "$names" | python3 -c 'import re, sys
