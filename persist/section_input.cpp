@@ -8,8 +8,11 @@ namespace {
 // One character of the host's file through a documented runtime function.
 // Windows: msvcrt's fgetc, not the _getc_nolock macro, which reads the FILE
 // record's fields and so depends on one runtime's layout and buffering.
-// Elsewhere POSIX getc_unlocked: the host calls on one thread.
+// Elsewhere POSIX getc_unlocked: the host calls on one thread. Without a
+// file, EOF: the file is looked up once per read and the test leaves the
+// loops that call this.
 inline int readChar(std::FILE *in) {
+  if (in == nullptr) return EOF;
 #if defined(_WIN32)
   return std::fgetc(in);
 #else
@@ -29,7 +32,7 @@ int SectionInput::next() {
     }
     giveBack();  // the record now names another file: the character is its old one's
   }
-  return in == nullptr ? EOF : readChar(in);
+  return readChar(in);
 }
 
 void SectionInput::hold(int c) {
