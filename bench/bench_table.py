@@ -1,39 +1,63 @@
 #!/usr/bin/env python3
-"""Prints the benchmark suite's JSON output as one table.
+"""Prints the benchmark suite's results as one table, then the targets.
 
-Each measurement "<entry>/<size>" is paired with its baseline
-"baseline:<entry>/<size>" from the same run: time per operation of both, their
-ratio (entry / baseline), the throughput of section writes and reads, and the
-cost per note. The design targets follow the table, each met or missed.
+Each entry point's measurement "<entry>/<size>" is followed by the rows it is
+compared with, "<entry>@<label>/<size>", from the same run: time per
+operation, instructions per operation (from scripts/bench-instructions.sh),
+and the entry's cost over the row's in both. A label that ends in "floor" or
+"limit" is work that the same result cannot skip; any other is a reference.
 
-Usage: bench_table.py RESULTS.json
-       bench_table.py --smoke RESULTS.json   (exit status 1 when a benchmark
-                                              stopped with an error or none ran)
+Usage: bench_table.py TIMES.json [INSTRUCTIONS.json]
+       bench_table.py --smoke TIMES.json   (exit status 1 when a benchmark
+                                            stopped with an error or none ran)
 """
 
 import json
 import sys
 
-BASELINE_PREFIX = "baseline:"
+SEPARATOR = "@"
 
-# Targets: (entry, sizes, kind, limit). "time" is the entry's time over the
-# baseline's (at most the limit), "throughput" the entry's throughput over the
-# baseline's (at least the limit), "scaling" the cost per note at the larger
-# size over that at the smaller (at most the limit).
+SAVE = "KyGxNoteSave"
+LOAD = "KyGxNoteLoad"
+RETRIEVE = "KyGxNoteRetrieve"
+REGISTER = "KyNoteNewRmtMsgHdlr REGISTERNOTE"
+SETNOTE = "KyNoteNewRmtMsgHdlr SETNOTE"
+SECTION_SIZES = ["notes:1000", "notes:10000", "notes:100000", "notes:1000000"]
+
+# The entries as they were before the work on their speed (commit e14d855),
+# measured on the machine of docs/benchmarks.md: instructions per operation
+# (callgrind, which does not move between runs) and the median time of that
+# run (5 repetitions, pinned to one CPU, at 17:48 UTC on 18 December 2026).
+BEFORE = {
+    f"{SAVE}/notes:1000": {"instructions": 4839486, "time_ns": 332.7e3},
+    f"{SAVE}/notes:100000": {"instructions": 498488488, "time_ns": 45936e3},
+    f"{REGISTER}/notes:10": {"instructions": 2109, "time_ns": 150.5},
+}
+
+# Targets, each judged on instructions with the time beside it:
+#   ("floor", entry, row label, sizes, limit): entry / row at most the limit;
+#   ("before", entry, sizes, kind, limit): "faster", before / now at least
+#       the limit, or "cost", now / before at most the limit;
+#   ("scaling", entry, sizes, instruction limit, time limit): the largest
+#       cost per note over the smallest across the sizes.
 TARGETS = [
-    ("KyGxNoteSave", ["notes:1000", "notes:100000"], "throughput", 0.9),
-    ("KyGxNoteLoad", ["notes:1000", "notes:100000"], "throughput", 0.67),
-    ("KyGxNoteRetrieve", ["intervals:1", "intervals:100"], "time", 2.0),
-    ("KyGxNoteSave", ["notes:10000", "notes:100000"], "scaling", 1.3),
-    ("KyGxNoteLoad", ["notes:10000", "notes:100000"], "scaling", 1.3),
+    ("floor", LOAD, "fair floor", ["notes:1000", "notes:100000"], 1.3),
+    ("before", SAVE, ["notes:1000", "notes:100000"], "faster", 1.6),
+    ("floor", RETRIEVE, "walk floor", ["intervals:1", "intervals:100", "intervals:10000"], 1.1),
+    ("floor", SETNOTE, "find floor", ["notes:1000"], 1.1),
+    ("floor", REGISTER, "find floor", ["notes:1000"], 1.1),
+    ("before", REGISTER, ["notes:10"], "cost", 0.75),
+    ("scaling", LOAD, SECTION_SIZES, 1.15, 1.3),
+    ("scaling", SAVE, SECTION_SIZES, 1.15, 1.3),
 ]
 
 NS_PER_UNIT = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
 def load_runs(path):
-    """Returns {name: run} of the median aggregates, or of the plain runs
-    when the suite ran without repetitions, in the order of registration."""
+    """Returns the run's context and {name: run} of the median aggregates, or
+    of the plain runs when the suite ran without repetitions, in the order of
+    registration."""
     with open(path, encoding="utf-8") as handle:
         data = json.load(handle)
     runs = {}
@@ -53,7 +77,16 @@ def load_runs(path):
     return data.get("context", {}), {name: runs[name] for name in order}
 
 
+def load_instructions(path):
+    if path is None:
+        return {}
+    with open(path, encoding="utf-8") as handle:
+        return {name: value["instructions"] for name, value in json.load(handle).items()}
+
+
 def time_ns(run):
+    if run is None or run.get("error_occurred"):
+        return None
     return run["real_time"] * NS_PER_UNIT[run["time_unit"]]
 
 
@@ -64,80 +97,134 @@ def format_time(ns):
     return f"{ns:.3g} ns" if ns < 100 else f"{ns:.0f} ns"
 
 
-def per_note_ns(run):
-    notes = run.get("notes")
-    return time_ns(run) / notes if notes else None
+def format_count(count):
+    return f"{count:,.0f}".replace(",", " ")
 
 
-def rows(runs):
-    """Yields (entry, size, run, baseline run or None) in the run's order."""
-    for name, run in runs.items():
-        if name.startswith(BASELINE_PREFIX) or "/" not in name:
-            continue
-        entry, size = name.rsplit("/", 1)
-        yield entry, size.replace(":", " "), run, runs.get(BASELINE_PREFIX + name)
+def split(name):
+    """Returns (entry, label or None, size) of a benchmark name."""
+    base, _, size = name.rpartition("/")
+    entry, _, label = base.partition(SEPARATOR)
+    return entry, label or None, size
 
 
-def print_table(runs):
-    print("| entry point | size | time/op | baseline | ratio | throughput (entry / baseline) "
-          "| per note |")
-    print("|---|---|---:|---:|---:|---:|---:|")
-    for entry, size, run, base in rows(runs):
-        failed = run.get("error_occurred") or (base is not None and base.get("error_occurred"))
-        if failed:
-            message = run.get("error_message") or base.get("error_message")
-            print(f"| {entry} | {size} | not run: {message} | | | | |")
-            continue
+class Results:
+    def __init__(self, runs, instructions):
+        self.runs = runs
+        self.instructions = instructions
+
+    def time(self, entry, size, label=None):
+        return time_ns(self.runs.get(self.name(entry, size, label)))
+
+    def count(self, entry, size, label=None):
+        return self.instructions.get(self.name(entry, size, label))
+
+    def notes(self, entry, size):
+        run = self.runs.get(self.name(entry, size))
+        return run.get("notes") if run else None
+
+    @staticmethod
+    def name(entry, size, label=None):
+        return f"{entry}{SEPARATOR}{label}/{size}" if label else f"{entry}/{size}"
+
+
+def ratio(a, b):
+    return a / b if a is not None and b else None
+
+
+def format_ratio(value):
+    return f"{value:.2f}x" if value is not None else ""
+
+
+def print_table(results):
+    print("| entry point | size | row | time/op | instructions/op | entry / row: time "
+          "| entry / row: instructions | per note: time, instructions, heap |")
+    print("|---|---|---|---:|---:|---:|---:|---:|")
+    for name, run in results.runs.items():
+        entry, label, size = split(name)
         t = time_ns(run)
-        b = time_ns(base) if base else None
-        ratio = f"{t / b:.2f}x" if b else ""
-        throughput = ""
-        if "bytes_per_second" in run and base and "bytes_per_second" in base:
-            throughput = (f"{run['bytes_per_second'] / 1e6:.0f} / "
-                          f"{base['bytes_per_second'] / 1e6:.0f} MB/s")
-        note = per_note_ns(run)
-        note_text = format_time(note) if note else ""
-        print(f"| {entry} | {size} | {format_time(t)} | {format_time(b) if b else ''} "
-              f"| {ratio} | {throughput} | {note_text} |")
+        if t is None:
+            print(f"| {entry} | {size} | {label or 'entry'} | not run: "
+                  f"{run.get('error_message', 'error')} | | | | |")
+            continue
+        count = results.instructions.get(name)
+        time_ratio = instr_ratio = ""
+        if label:
+            time_ratio = format_ratio(ratio(results.time(entry, size), t))
+            instr_ratio = format_ratio(ratio(results.count(entry, size), count))
+        per_note = ""
+        notes = run.get("notes")
+        if notes:
+            parts = [format_time(t / notes)]
+            if count is not None:
+                parts.append(format_count(count / notes))
+            if "heap_per_note" in run:
+                parts.append(f"{run['heap_per_note']:.0f} B")
+            per_note = ", ".join(parts)
+        print(f"| {entry} | {size.replace(':', ' ')} | {label or 'entry'} | {format_time(t)} "
+              f"| {format_count(count) if count is not None else ''} | {time_ratio} "
+              f"| {instr_ratio} | {per_note} |")
 
 
-def check_targets(runs):
-    """Prints each target as met, missed or not measured; returns the misses."""
+def verdict(value, ok):
+    if value is None:
+        return "not measured"
+    return "met" if ok(value) else "MISSED"
+
+
+def judge(name, rule, instr, time, ok):
+    """Prints one target line; returns 1 when its instructions missed it."""
+    print(f"- {name} ({rule}): instructions {format_ratio(instr) or '-'} "
+          f"{verdict(instr, ok)}; time {format_ratio(time) or '-'} {verdict(time, ok)}")
+    return 1 if instr is not None and not ok(instr) else 0
+
+
+def check_targets(results):
+    """Prints each target as met, missed or not measured; returns the misses
+    in instructions."""
     missed = 0
     print()
-    print("Targets:")
-    for entry, sizes, kind, limit in TARGETS:
-        def get(size, prefix=""):
-            run = runs.get(f"{prefix}{entry}/{size}")
-            return None if run is None or run.get("error_occurred") else run
+    print("Targets (judged on instructions, the time beside):")
+    for target in TARGETS:
+        kind = target[0]
+        if kind == "floor":
+            _, entry, label, sizes, limit = target
+            for size in sizes:
+                missed += judge(f"{entry} {size} / {label}", f"<= {limit}",
+                                ratio(results.count(entry, size), results.count(entry, size, label)),
+                                ratio(results.time(entry, size), results.time(entry, size, label)),
+                                lambda v, limit=limit: v <= limit)
+        elif kind == "before":
+            _, entry, sizes, how, limit = target
+            for size in sizes:
+                before = BEFORE.get(Results.name(entry, size), {})
+                now_i, now_t = results.count(entry, size), results.time(entry, size)
+                if how == "faster":
+                    instr, time = ratio(before.get("instructions"), now_i), ratio(
+                        before.get("time_ns"), now_t)
+                    missed += judge(f"{entry} {size} before / now", f">= {limit}", instr, time,
+                                    lambda v, limit=limit: v >= limit)
+                else:
+                    instr, time = ratio(now_i, before.get("instructions")), ratio(
+                        now_t, before.get("time_ns"))
+                    missed += judge(f"{entry} {size} now / before", f"<= {limit}", instr, time,
+                                    lambda v, limit=limit: v <= limit)
+        else:
+            _, entry, sizes, instr_limit, time_limit = target
 
-        if kind == "scaling":
-            small, large = get(sizes[0]), get(sizes[1])
-            if small is None or large is None:
-                print(f"- {entry} cost per note {sizes[1]} / {sizes[0]} <= {limit}: not measured")
-                continue
-            value = per_note_ns(large) / per_note_ns(small)
-            ok = value <= limit
-            print(f"- {entry} cost per note {sizes[1]} / {sizes[0]} = {value:.3f} "
-                  f"(<= {limit}): {'met' if ok else 'MISSED'}")
-            missed += 0 if ok else 1
-            continue
-        for size in sizes:
-            run, base = get(size), get(size, BASELINE_PREFIX)
-            if run is None or base is None:
-                print(f"- {entry} {size} {kind} vs baseline: not measured")
-                continue
-            if kind == "throughput":
-                value = time_ns(base) / time_ns(run)
-                ok = value >= limit
-                rule = f">= {limit}"
-            else:
-                value = time_ns(run) / time_ns(base)
-                ok = value <= limit
-                rule = f"<= {limit}"
-            print(f"- {entry} {size} {kind} = {value:.3f}x the baseline's ({rule}): "
-                  f"{'met' if ok else 'MISSED'}")
-            missed += 0 if ok else 1
+            def spread(values):
+                values = [v for v in values if v is not None]
+                return max(values) / min(values) if len(values) == len(sizes) else None
+
+            per_note = [(results.count(entry, s), results.time(entry, s), results.notes(entry, s))
+                        for s in sizes]
+            instr = spread([c / n if c is not None and n else None for c, _, n in per_note])
+            time = spread([t / n if t is not None and n else None for _, t, n in per_note])
+            print(f"- {entry} cost per note, largest / smallest over {', '.join(sizes)} "
+                  f"(instructions <= {instr_limit}, time <= {time_limit}): instructions "
+                  f"{format_ratio(instr) or '-'} {verdict(instr, lambda v: v <= instr_limit)}; "
+                  f"time {format_ratio(time) or '-'} {verdict(time, lambda v: v <= time_limit)}")
+            missed += 1 if instr is not None and instr > instr_limit else 0
     return missed
 
 
@@ -155,14 +242,15 @@ def main():
     args = sys.argv[1:]
     if len(args) == 2 and args[0] == "--smoke":
         sys.exit(smoke(load_runs(args[1])[1]))
-    if len(args) != 1:
+    if len(args) not in (1, 2):
         sys.exit(__doc__)
     context, runs = load_runs(args[0])
+    results = Results(runs, load_instructions(args[1] if len(args) == 2 else None))
     print(f"Run of {context.get('date', '?')} on {context.get('host_name', '?')}: "
           f"{context.get('num_cpus', '?')} CPUs at {context.get('mhz_per_cpu', '?')} MHz")
     print()
-    print_table(runs)
-    check_targets(runs)
+    print_table(results)
+    check_targets(results)
 
 
 if __name__ == "__main__":

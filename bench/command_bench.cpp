@@ -1,7 +1,10 @@
 // KyNoteNewRmtMsgHdlr with REGISTERNOTE, SETNOTE, LABELNOTES INTERVALS (10
-// pairs) and GETNUMNOTES on lists of 10 and 1 000 notes, beside the floor of
-// every command: copying its argument text, which the host hands over
-// writable and the handler tokenises in place, so each call needs a fresh copy.
+// pairs) and GETNUMNOTES on lists of 10 and 1 000 notes. A command that looks
+// a note up is compared with its find floor: a fresh copy of the argument
+// text (the host hands it over writable and the handler tokenises it in
+// place, so every call needs one) and the host's KyUtListFind of the
+// addressed note over the same list. Every command is also shown beside the
+// copy alone, a reference.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_pairs.h"
+#include "bench_rows.h"
 #include "kygfxutil.h"
 #include "note_fixture.h"
 
@@ -101,7 +104,7 @@ class CommandCase {
 
   bool ok() const { return ok_; }
 
-  // The baseline's work and the first step of every call: a fresh argument text.
+  // The first step of every call: a fresh argument text.
   void copyArguments() { std::memcpy(args_.data(), template_.c_str(), template_.size() + 1); }
 
   // Copies the arguments and has the handler interpret the command.
@@ -110,6 +113,18 @@ class CommandCase {
     int32_t error = 0;
     benchmark::DoNotOptimize(KyNoteNewRmtMsgHdlr(&objectTag, list_.get(), &msg_, &error));
   }
+
+  // The find floor's work: the copy, then the host's lookup of the addressed
+  // note; returns the note found.
+  NoteItem *copyAndFind() {
+    copyArguments();
+    NoteKey key{};
+    key.noteNumber = last_->noteNumber;
+    int32_t error = 0;
+    return static_cast<NoteItem *>(KyUtListFind(&key, list_.get(), &error));
+  }
+
+  NoteItem *last() const { return last_; }
 
   // Releases the reply texts the host owns after GETNUMNOTES.
   void releaseReply() {
@@ -180,8 +195,10 @@ void commandEntry(benchmark::State &state) {
   }
   int64_t calls = 0;
   for (auto _ : state) {
-    fixture.run();
-    if constexpr (C == Command::GetNumNotes) fixture.releaseReply();  // the host's, at once
+    measured([&] {
+      fixture.run();
+      if constexpr (C == Command::GetNumNotes) fixture.releaseReply();  // the host's, at once
+    });
     if constexpr (C == Command::LabelNotesIntervals) {
       if (++calls % kClearEvery == 0) {
         state.PauseTiming();
@@ -193,15 +210,33 @@ void commandEntry(benchmark::State &state) {
 }
 
 template <Command C>
-void commandBaseline(benchmark::State &state) {
+void argumentCopy(benchmark::State &state) {
   CommandCase fixture(C, static_cast<std::size_t>(state.range(0)));
   if (!fixture.ok()) {
     state.SkipWithError("the note list or the connection could not be made");
     return;
   }
   for (auto _ : state) {
-    fixture.copyArguments();
-    benchmark::ClobberMemory();
+    measured([&] {
+      fixture.copyArguments();
+      benchmark::ClobberMemory();
+    });
+  }
+}
+
+template <Command C>
+void findFloor(benchmark::State &state) {
+  CommandCase fixture(C, static_cast<std::size_t>(state.range(0)));
+  if (!fixture.ok()) {
+    state.SkipWithError("the note list or the connection could not be made");
+    return;
+  }
+  if (fixture.copyAndFind() != fixture.last()) {
+    state.SkipWithError("KyUtListFind did not find the addressed note");
+    return;
+  }
+  for (auto _ : state) {
+    measured([&] { benchmark::DoNotOptimize(fixture.copyAndFind()); });
   }
 }
 
@@ -209,8 +244,14 @@ template <Command C>
 void registerCommand() {
   const std::string entry = std::string("KyNoteNewRmtMsgHdlr ") + commandWord(C) +
                             (C == Command::LabelNotesIntervals ? " INTERVALS" : "");
-  registerPair(entry, "notes", {10, 1000}, commandEntry<C>, commandBaseline<C>,
-               benchmark::kNanosecond);
+  if constexpr (C == Command::GetNumNotes) {
+    registerEntry(entry, "notes", {10, 1000}, commandEntry<C>, {{"argument copy", argumentCopy<C>}},
+                  benchmark::kNanosecond);
+  } else {
+    registerEntry(entry, "notes", {10, 1000}, commandEntry<C>,
+                  {{"find floor", findFloor<C>}, {"argument copy", argumentCopy<C>}},
+                  benchmark::kNanosecond);
+  }
 }
 
 const bool registered = [] {

@@ -1,8 +1,9 @@
 // KyGxNoteRetrieve of a 20-note list, half of it shown, with 1, 100 and
-// 10 000 intervals per note, beside its floor: one text block from the host's
-// allocator with the same shown messages copied into it. Beside both, the
-// walk floor: that copy plus the host calls the walk cannot skip. All release
-// the text, as the host does after drawing it.
+// 10 000 intervals per note, beside its walk floor: one text block from the
+// host's allocator with the shown messages copied into it, plus the host
+// calls that the walk cannot skip. Beside both, the copy alone (a reference:
+// it skips the walk, so it is no floor). All release the text, as the host
+// does after drawing it.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_pairs.h"
+#include "bench_rows.h"
 #include "kygfxutil.h"
 #include "note_fixture.h"
 
@@ -77,18 +78,21 @@ void retrieveEntry(benchmark::State &state) {
   char *first = KyGxNoteRetrieve(fixture.list.get(), &error);
   const bool right = first != nullptr && expectedText(fixture.shown) == first;
   KyUtMemFree(first, &error);
+  // The host's interval index is built on the second query of a list; a
+  // second call untimed keeps that build out of the count of a short run.
+  KyUtMemFree(KyGxNoteRetrieve(fixture.list.get(), &error), &error);
   if (!right) {
-    state.SkipWithError("KyGxNoteRetrieve returned another text than the baseline builds");
+    state.SkipWithError("KyGxNoteRetrieve returned another text than the expected one");
     return;
   }
   for (auto _ : state) {
     // The release, an external call, uses the text: nothing is optimised away.
-    KyUtMemFree(KyGxNoteRetrieve(fixture.list.get(), &error), &error);
+    measured([&] { KyUtMemFree(KyGxNoteRetrieve(fixture.list.get(), &error), &error); });
   }
   state.counters["intervals"] = static_cast<double>(state.range(0));
 }
 
-void retrieveBaseline(benchmark::State &state) {
+void retrieveCopyOnly(benchmark::State &state) {
   RetrieveCase fixture;
   if (!buildCase(static_cast<std::size_t>(state.range(0)), fixture) ||
       expectedText(fixture.shown).size() >= kTextCapacity) {
@@ -96,42 +100,59 @@ void retrieveBaseline(benchmark::State &state) {
     return;
   }
   int32_t error = 0;
+  bool allocated = true;
   for (auto _ : state) {
-    char *text = KyUtMemAllocText(1, kTextCapacity, &error);
-    if (text == nullptr) {
-      state.SkipWithError("the host could not allocate the text");
-      break;
-    }
-    std::size_t at = 0;
-    text[at++] = ' ';
-    for (const char *message : fixture.shown) {
-      text[at++] = '\n';
-      const std::size_t length = std::strlen(message);
-      std::memcpy(text + at, message, length);
-      at += length;
-    }
-    text[at] = '\0';
-    benchmark::ClobberMemory();
-    KyUtMemFree(text, &error);
+    measured([&] {
+      char *text = KyUtMemAllocText(1, kTextCapacity, &error);
+      if (text == nullptr) {
+        allocated = false;
+        return;
+      }
+      std::size_t at = 0;
+      text[at++] = ' ';
+      for (const char *message : fixture.shown) {
+        text[at++] = '\n';
+        const std::size_t length = std::strlen(message);
+        std::memcpy(text + at, message, length);
+        at += length;
+      }
+      text[at] = '\0';
+      benchmark::ClobberMemory();
+      KyUtMemFree(text, &error);
+    });
   }
+  if (!allocated) state.SkipWithError("the host could not allocate the text");
   state.counters["intervals"] = static_cast<double>(state.range(0));
 }
 
-// The least a retrieve through the host's services does: the baseline's work
-// plus the walk the display needs, one KyUtListNext per note and one
-// KyUtTimeInIntervals per interval note (every note of the fixture is one),
-// with none of the plug-in's other checks. It shows how much of the entry's
-// ratio the walk itself costs.
-char *walkAndCopy(NoteList list, double time, int32_t *error) {
+// Set by the walk floor as the retrieve sets the flag that KyGxNoteSupressLabel
+// reports, so that the test is not optimised away.
+bool walkSuppressLabel = false;
+
+// The least a retrieve through the host's services does: the host's
+// animation time, the text block, one KyUtListNext per note and, for each
+// note with a message that is not On, the status test and one
+// KyUtTimeInIntervals per interval note (every such note of the fixture is
+// one), the suppress-label flag and each shown message copied within the
+// room left. It leaves out only what the plug-in adds beyond that: the
+// empty-text release and the call across the export boundary.
+char *walkAndCopy(NoteList list, int32_t *error) {
+  const double time = KyUtAnimState()->currentTime;
   char *text = KyUtMemAllocText(1, kTextCapacity, error);
   if (text == nullptr) return nullptr;
   std::size_t at = 0;
   text[at++] = ' ';
+  walkSuppressLabel = false;
   KyUtListRewind(list, error);
   while (const auto *note = static_cast<const NoteItem *>(KyUtListNext(list, error))) {
-    if (KyUtTimeInIntervals(time, note->intervals, error) == 0) continue;
+    if (note->message == nullptr || note->status == NoteStatusOff) continue;
+    if (note->status != NoteStatusOn &&
+        (note->intervals == nullptr || KyUtTimeInIntervals(time, note->intervals, error) == 0)) {
+      continue;
+    }
+    walkSuppressLabel = walkSuppressLabel || note->suppressLabel != 0;
     text[at++] = '\n';
-    const std::size_t length = std::strlen(note->message);
+    const std::size_t length = strnlen(note->message, kTextCapacity - 1 - at);
     std::memcpy(text + at, note->message, length);
     at += length;
   }
@@ -146,24 +167,25 @@ void retrieveWalkFloor(benchmark::State &state) {
     state.SkipWithError("the note list could not be made");
     return;
   }
-  const double time = KyUtAnimState()->currentTime;
   int32_t error = 0;
-  char *first = walkAndCopy(fixture.list.get(), time, &error);
+  char *first = walkAndCopy(fixture.list.get(), &error);
   const bool right = first != nullptr && expectedText(fixture.shown) == first;
   KyUtMemFree(first, &error);
+  KyUtMemFree(walkAndCopy(fixture.list.get(), &error), &error);  // see retrieveEntry
   if (!right) {
-    state.SkipWithError("the walk built another text than the baseline");
+    state.SkipWithError("the walk built another text than the retrieve must return");
     return;
   }
-  for (auto _ : state) KyUtMemFree(walkAndCopy(fixture.list.get(), time, &error), &error);
+  for (auto _ : state) {
+    measured([&] { KyUtMemFree(walkAndCopy(fixture.list.get(), &error), &error); });
+  }
   state.counters["intervals"] = static_cast<double>(state.range(0));
 }
 
 const bool registered = [] {
-  registerPair("KyGxNoteRetrieve", "intervals", {1, 100, 10000}, retrieveEntry, retrieveBaseline,
-               benchmark::kNanosecond);
-  registerPair("walk floor of KyGxNoteRetrieve", "intervals", {1, 100, 10000}, retrieveWalkFloor,
-               retrieveBaseline, benchmark::kNanosecond);
+  registerEntry("KyGxNoteRetrieve", "intervals", {1, 100, 10000}, retrieveEntry,
+                {{"walk floor", retrieveWalkFloor}, {"copy only", retrieveCopyOnly}},
+                benchmark::kNanosecond);
   return true;
 }();
 

@@ -1,9 +1,12 @@
-// KyGxNoteSave and KyGxNoteLoad of whole note sections, each beside its
-// floor: the same bytes written with stdio from plain records (each block
-// assembled in memory and written at once), and the same file read token by
-// token with bounded "%79s" scanning. Sizes 10 000 and 100 000 also give the
-// cost per note as the section grows.
+// KyGxNoteSave and KyGxNoteLoad of whole note sections of 1 000 to 1 000 000
+// notes. The save is compared with its limit, one fwrite of the prebuilt
+// bytes, and with two references: each block assembled from plain records
+// with std::to_chars (the former baseline) and one fprintf per line. The load
+// is compared with its fair floor (load_floor.h) and with bounded "%79s"
+// scanning of the same file, a reference that converts no number and builds
+// nothing. The sizes give the cost per note as the section grows.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "bench_pairs.h"
+#include "bench_rows.h"
 #include "kygfxutil.h"
+#include "load_floor.h"
 #include "note_fixture.h"
 #include "scratch_file.h"
 #include "section_data.h"
@@ -20,7 +24,7 @@
 namespace kygx::bench {
 namespace {
 
-// Capacity of the baseline's token buffer: 79 characters plus the terminator.
+// Capacity of the reference's token buffer: 79 characters plus the terminator.
 constexpr std::size_t kTokenCapacity = 80;
 
 // Reports bytes per second over the section's size, and the section's size.
@@ -49,86 +53,145 @@ std::size_t countTokens(const ScratchFile &file) {
   return tokens;
 }
 
+// The bytes that a save of `notes` must write, or empty when no file could
+// be made.
+std::string savedBytes(const std::vector<PlainNote> &notes) {
+  ScratchFile file;
+  if (file.get() == nullptr) return {};
+  writePlainSection(notes, file.get());
+  return file.contents();
+}
+
+// The heap in use, in bytes.
+std::size_t heapInUse() {
+  return mallinfo2().uordblks;
+}
+
 void saveEntry(benchmark::State &state) {
   const auto notes = makeSection(static_cast<std::size_t>(state.range(0)));
   OwnedNoteList list;
-  ScratchFile expected;
   ScratchFile file;
-  if (list.get() == nullptr || !buildNoteList(notes, list.get()) || expected.get() == nullptr ||
-      file.get() == nullptr) {
+  if (list.get() == nullptr || !buildNoteList(notes, list.get()) || file.get() == nullptr) {
     state.SkipWithError("the note list or the files could not be made");
     return;
   }
-  writePlainSection(notes, expected.get());
-  const std::string want = expected.contents();
+  const std::string want = savedBytes(notes);
   int32_t error = 0;
   KyGxNoteSave(list.get(), file.get(), &error);
-  if (file.contents() != want) {
-    state.SkipWithError("KyGxNoteSave wrote other bytes than the baseline");
+  if (want.empty() || file.contents() != want) {
+    state.SkipWithError("KyGxNoteSave wrote other bytes than the plain records give");
     return;
   }
   for (auto _ : state) {
-    file.rewind();
-    KyGxNoteSave(list.get(), file.get(), &error);
-    std::fflush(file.get());
+    measured([&] {
+      file.rewind();
+      KyGxNoteSave(list.get(), file.get(), &error);
+      std::fflush(file.get());
+    });
   }
   report(state, want.size(), notes.size());
 }
 
-void saveBaseline(benchmark::State &state) {
+// Writes the section's bytes with `write` (file, notes, the bytes a save
+// writes) in every iteration, each time from the start of the file.
+template <typename Write>
+void writeRow(benchmark::State &state, Write write) {
   const auto notes = makeSection(static_cast<std::size_t>(state.range(0)));
+  const std::string bytes = savedBytes(notes);
   ScratchFile file;
-  if (file.get() == nullptr) {
+  if (bytes.empty() || file.get() == nullptr) {
     state.SkipWithError("the file could not be made");
     return;
   }
-  ScratchFile printed;
-  if (printed.get() == nullptr) {
-    state.SkipWithError("the file could not be made");
-    return;
-  }
-  writePlainSection(notes, file.get());
-  printPlainSection(notes, printed.get());
-  const std::string bytes = file.contents();
-  if (printed.contents() != bytes) {
-    state.SkipWithError("the baseline wrote other bytes than the format strings give");
+  write(file.get(), notes, bytes);
+  if (file.contents() != bytes) {
+    state.SkipWithError("the row wrote other bytes than a save writes");
     return;
   }
   for (auto _ : state) {
-    file.rewind();
-    writePlainSection(notes, file.get());
-    std::fflush(file.get());
+    measured([&] {
+      file.rewind();
+      write(file.get(), notes, bytes);
+      std::fflush(file.get());
+    });
   }
   report(state, bytes.size(), notes.size());
 }
 
-void loadEntry(benchmark::State &state) {
+// The limit: the section's bytes, built beforehand, handed to one fwrite.
+void saveFwriteLimit(benchmark::State &state) {
+  writeRow(state, [](std::FILE *file, const std::vector<PlainNote> &, const std::string &bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+  });
+}
+
+// Each block assembled from plain records with std::to_chars, one fwrite
+// per block: the save's former baseline.
+void saveToCharsBlocks(benchmark::State &state) {
+  writeRow(state, [](std::FILE *file, const std::vector<PlainNote> &notes, const std::string &) {
+    writePlainSection(notes, file);
+  });
+}
+
+// One fprintf per line with the section's format strings, whose bytes are
+// also the check of savedBytes.
+void saveFprintfLines(benchmark::State &state) {
+  writeRow(state, [](std::FILE *file, const std::vector<PlainNote> &notes, const std::string &) {
+    printPlainSection(notes, file);
+  });
+}
+
+// Reads the section into a fresh list with `load` in every iteration; the
+// list of the previous one is destroyed with the timer stopped, as that is
+// the host's work. One untimed load first checks the result (its saved bytes
+// are the file's), and gives the first read of the file just written, which
+// runs faster than every later one, outside the timing. The heap that a
+// loaded list holds, per note, is reported as "heap_per_note".
+template <typename Load>
+void loadInto(benchmark::State &state, Load load) {
   const auto notes = makeSection(static_cast<std::size_t>(state.range(0)));
   ScratchFile file;
+  ScratchFile saved;
   OwnedNoteList list;
-  if (!writeLoadFile(notes, file) || list.get() == nullptr) {
-    state.SkipWithError("the file or the note list could not be made");
+  if (!writeLoadFile(notes, file) || saved.get() == nullptr || list.get() == nullptr) {
+    state.SkipWithError("the files or the note list could not be made");
     return;
   }
   const std::size_t bytes = file.contents().size();
-  int32_t error = 0;
   file.rewind();
-  const int32_t result = KyGxNoteLoad(file.get(), list.get(), &error);
-  if (result != 0 || static_cast<std::size_t>(KyUtListCount(list.get(), &error)) != notes.size()) {
-    state.SkipWithError("KyGxNoteLoad did not read the whole section back");
+  const std::size_t heapBefore = heapInUse();
+  const bool read = load(file.get(), list.get());
+  const std::size_t heapAfter = heapInUse();
+  int32_t error = 0;
+  KyGxNoteSave(list.get(), saved.get(), &error);
+  if (!read || saved.contents() != savedBytes(notes)) {
+    state.SkipWithError("the load did not read the whole section back");
     return;
   }
   for (auto _ : state) {
-    state.PauseTiming();  // the host's work: a fresh list, the old one destroyed
+    state.PauseTiming();
     list.renew();
-    state.ResumeTiming();
     file.rewind();
-    benchmark::DoNotOptimize(KyGxNoteLoad(file.get(), list.get(), &error));
+    state.ResumeTiming();
+    measured([&] { benchmark::DoNotOptimize(load(file.get(), list.get())); });
   }
   report(state, bytes, notes.size());
+  state.counters["heap_per_note"] =
+      static_cast<double>(heapAfter - heapBefore) / static_cast<double>(notes.size());
 }
 
-void loadBaseline(benchmark::State &state) {
+void loadEntry(benchmark::State &state) {
+  loadInto(state, [](std::FILE *file, NoteList list) {
+    int32_t error = 0;
+    return KyGxNoteLoad(file, list, &error) == 0;
+  });
+}
+
+void loadFairFloor(benchmark::State &state) {
+  loadInto(state, loadFloor);
+}
+
+void loadScanReference(benchmark::State &state) {
   const auto notes = makeSection(static_cast<std::size_t>(state.range(0)));
   ScratchFile file;
   if (!writeLoadFile(notes, file)) {
@@ -136,23 +199,27 @@ void loadBaseline(benchmark::State &state) {
     return;
   }
   const std::size_t bytes = file.contents().size();
-  // One untimed pass, as the entry's check load is: the first read of a
-  // file just written runs faster than every later one.
+  // One untimed pass, as the loads make: the first read of a file just
+  // written runs faster than every later one.
   if (countTokens(file) == 0) {
-    state.SkipWithError("the baseline read no token");
+    state.SkipWithError("the scan read no token");
     return;
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(countTokens(file));
+    measured([&] { benchmark::DoNotOptimize(countTokens(file)); });
   }
   report(state, bytes, notes.size());
 }
 
 const bool registered = [] {
-  registerPair("KyGxNoteSave", "notes", {1000, 10000, 100000}, saveEntry, saveBaseline,
-               benchmark::kMicrosecond);
-  registerPair("KyGxNoteLoad", "notes", {1000, 10000, 100000}, loadEntry, loadBaseline,
-               benchmark::kMicrosecond);
+  registerEntry("KyGxNoteSave", "notes", {1000, 10000, 100000, 1000000}, saveEntry,
+                {{"fwrite limit", saveFwriteLimit},
+                 {"to_chars blocks", saveToCharsBlocks},
+                 {"fprintf lines", saveFprintfLines}},
+                benchmark::kMicrosecond);
+  registerEntry("KyGxNoteLoad", "notes", {1000, 10000, 100000, 1000000}, loadEntry,
+                {{"fair floor", loadFairFloor}, {"%79s tokens", loadScanReference}},
+                benchmark::kMicrosecond);
   return true;
 }();
 

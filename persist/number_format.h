@@ -25,6 +25,10 @@ std::size_t formatInt(int32_t value, char (&out)[kIntTextCapacity]);
 // "-nan" for the non-finite ones. Terminated; returns its length.
 std::size_t formatFixed6(double value, char (&out)[kFixedTextCapacity]);
 
+// Writes the same text as formatFixed6 at `out`, which has room for
+// kFixedTextCapacity characters, without a terminator; returns its end.
+char *writeFixed6(double value, char *out);
+
 }  // namespace kygx
 
 #endif  // KYGX_PERSIST_NUMBER_FORMAT_H

@@ -1,6 +1,8 @@
 #include "number_scan.h"
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <charconv>
 #include <limits>
 
@@ -23,6 +25,20 @@ constexpr int64_t kExponentClamp = 100'000;
 // Room for the text handed to the conversion: the kept digits, a sticky
 // digit, the exponent marker and a signed exponent of up to 7 characters.
 constexpr std::size_t kConversionTextCapacity = FloatScanner::kDecimalDigitsKept + 16;
+
+// Largest integer below which every integer is a double: 2^53.
+constexpr uint64_t kExactIntegerLimit = uint64_t{1} << 53;
+
+// Powers of ten that a double holds exactly: 10^0 to 10^22.
+constexpr std::array<double, 23> kExactPowersOfTen = [] {
+  std::array<double, 23> powers{};
+  double power = 1.0;
+  for (double &p : powers) {
+    p = power;
+    power *= 10.0;
+  }
+  return powers;
+}();
 
 constexpr char kInfinityWord[] = "INFINITY";
 constexpr std::size_t kInfinityShort = 3;  // "INF" is whole too
@@ -260,6 +276,33 @@ double FloatScanner::mantissaValue() const {
     return places > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return result;
+}
+
+}  // namespace kygx
+
+namespace kygx {
+
+bool PlainDecimal::fastValue(double &value) const {
+  if (digitCount_ == 0) return false;
+#if FLT_EVAL_METHOD == 0
+  // Doubles computed in double precision: with both operands exact, the one
+  // division rounds once, correctly.
+  if (digitCount_ <= kExactDigits && mantissa_ <= kExactIntegerLimit &&
+      fractionDigits_ < kExactPowersOfTen.size()) {
+    const double magnitude = static_cast<double>(mantissa_) / kExactPowersOfTen[fractionDigits_];
+    value = negative_ ? -magnitude : magnitude;
+    return true;
+  }
+#endif
+  // Elsewhere (x87 arithmetic would round twice) and for longer texts: the
+  // library's conversion of the text, which takes no "+".
+  const char *begin = text_[0] == '+' ? text_ + 1 : text_;
+  const char *end = text_ + length_;
+  double converted = 0.0;
+  const auto parsed = std::from_chars(begin, end, converted);
+  if (parsed.ec != std::errc() || parsed.ptr != end) return false;
+  value = converted;
+  return true;
 }
 
 }  // namespace kygx

@@ -18,15 +18,26 @@
 #ifndef KYGX_PERSIST_NUMBER_SCAN_H
 #define KYGX_PERSIST_NUMBER_SCAN_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace kygx {
 
-// True for the white space that "%s", "%d" and "%lf" pass over in the C
-// locale: space, tab, newline, carriage return, vertical tab, form feed.
+// The white space that "%s", "%d" and "%lf" pass over in the C locale
+// (space, tab, newline, carriage return, vertical tab, form feed), as a
+// table indexed by the byte: one load per character in the readers' loops.
+inline constexpr std::array<bool, 256> kCSpace = [] {
+  std::array<bool, 256> table{};
+  for (const char c : {' ', '\t', '\n', '\r', '\v', '\f'})
+    table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+// True for that white space. `c` is a character as getc returns it, or EOF,
+// which falls on the byte 0xFF and so is none.
 inline bool isCSpace(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  return kCSpace[static_cast<unsigned char>(c)];
 }
 
 // A signed decimal integer: optional sign, then decimal digits.
@@ -99,6 +110,63 @@ class FloatScanner {
   bool expNegative_ = false;
   int64_t exponent_ = 0;        // saturates; far beyond any double's range
   std::size_t wordLength_ = 0;  // letters of "INFINITY" or "NAN" taken
+};
+
+// The direct path for the plain decimal texts that a saved section holds: an
+// optional sign, then digits with at most one point among them ("-12.500000").
+// feed() takes exactly the characters that FloatScanner would take at the
+// same place, so replaying the characters taken into a FloatScanner puts it
+// in the very state that feeding them would have, and the full scan goes on
+// from there with the character that was refused.
+class PlainDecimal {
+ public:
+  // Characters taken at most; a longer text goes the full way.
+  static constexpr std::size_t kCapacity = 24;
+
+  // Takes `c` when it continues a plain text and there is room. Inline: it
+  // runs for every character of every number a section holds.
+  bool feed(int c) {
+    if (length_ == kCapacity) return false;
+    if (c >= '0' && c <= '9') {
+      if (digitCount_ < kExactDigits) mantissa_ = mantissa_ * 10 + static_cast<uint64_t>(c - '0');
+      ++digitCount_;
+      fractionDigits_ += sawPoint_ ? 1 : 0;
+    } else if (c == '.' && !sawPoint_) {
+      sawPoint_ = true;
+    } else if ((c == '+' || c == '-') && length_ == 0) {
+      negative_ = c == '-';
+    } else {
+      return false;
+    }
+    text_[length_++] = static_cast<char>(c);
+    return true;
+  }
+
+  // The correctly rounded value of the text taken, for a text that ended
+  // here (at white space, the end of the file or of a token): one division
+  // when the digits as an integer are at most 2^53 with at most 22 after the
+  // point, and doubles are computed in double precision; otherwise the
+  // library's conversion of the text. False when the text holds no digit or
+  // the conversion does not take it whole: the caller replays.
+  bool fastValue(double &value) const;
+
+  // Feeds the characters taken, in order, to `scanner`.
+  template <typename Scanner>
+  void replay(Scanner &scanner) const {
+    for (std::size_t i = 0; i < length_; ++i) scanner.feed(static_cast<unsigned char>(text_[i]));
+  }
+
+ private:
+  // Digits that the integer of the digits holds without wrapping.
+  static constexpr std::size_t kExactDigits = 19;
+
+  char text_[kCapacity] = {};
+  std::size_t length_ = 0;
+  uint64_t mantissa_ = 0;  // the first kExactDigits digits as one integer
+  std::size_t digitCount_ = 0;
+  std::size_t fractionDigits_ = 0;
+  bool negative_ = false;
+  bool sawPoint_ = false;
 };
 
 }  // namespace kygx

@@ -8,8 +8,11 @@ namespace {
 // One character of the host's file through a documented runtime function.
 // Windows: msvcrt's fgetc, not the _getc_nolock macro, which reads the FILE
 // record's fields and so depends on one runtime's layout and buffering.
-// Elsewhere POSIX getc_unlocked: the host calls on one thread.
+// Elsewhere POSIX getc_unlocked: the host calls on one thread. Without a
+// file, EOF: the file is looked up once per read and the test leaves the
+// loops that call this.
 inline int readChar(std::FILE *in) {
+  if (in == nullptr) return EOF;
 #if defined(_WIN32)
   return std::fgetc(in);
 #else
@@ -29,7 +32,7 @@ int SectionInput::next() {
     }
     giveBack();  // the record now names another file: the character is its old one's
   }
-  return in == nullptr ? EOF : readChar(in);
+  return readChar(in);
 }
 
 void SectionInput::hold(int c) {
@@ -46,18 +49,33 @@ void SectionInput::giveBack() {
 
 int SectionInput::skipSpace() {
   int c = next();
-  while (isCSpace(c)) c = next();
+  if (!isCSpace(c)) return c;
+  // Only a character from the current file is white space, so there is
+  // one; it cannot change during one read, so it is looked up once.
+  std::FILE *in = *file_;
+  do {
+    c = readChar(in);
+  } while (isCSpace(c));
   return c;
 }
 
 bool SectionInput::readToken(TokenBuffer &buffer) {
-  buffer[0] = '\0';
   int c = skipSpace();
-  if (c == EOF) return false;
+  if (c == EOF) {
+    buffer[0] = '\0';
+    return false;
+  }
+  std::FILE *in = *file_;  // c came from it
   std::size_t stored = 0;
   while (c != EOF && !isCSpace(c)) {
-    if (stored < kTokenCapacity - 1) buffer[stored++] = static_cast<char>(c);  // beyond: dropped
-    c = next();
+    buffer[stored++] = static_cast<char>(c);
+    if (stored == kTokenCapacity - 1) {
+      do {
+        c = readChar(in);
+      } while (c != EOF && !isCSpace(c));  // the rest of a long token is dropped
+      break;
+    }
+    c = readChar(in);
   }
   hold(c);  // the white space that ended the token
   buffer[stored] = '\0';
@@ -66,28 +84,51 @@ bool SectionInput::readToken(TokenBuffer &buffer) {
 
 void SectionInput::skipRestOfLine() {
   int c = next();
-  while (c != EOF && c != '\n') c = next();
+  if (c == EOF || c == '\n') return;
+  std::FILE *in = *file_;  // c came from it
+  do {
+    c = readChar(in);
+  } while (c != EOF && c != '\n');
 }
 
 template <typename Scanner>
-bool SectionInput::scan(Scanner &scanner) {
-  int c = skipSpace();
-  if (c == EOF) return false;
-  while (c != EOF && scanner.feed(c)) c = next();
+bool SectionInput::scan(Scanner &scanner, int c) {
+  std::FILE *in = *file_;  // c came from it
+  while (c != EOF && scanner.feed(c)) c = readChar(in);
   hold(c);  // the character that no number text can go on with
   return scanner.complete();
 }
 
 bool SectionInput::scanInt(int32_t *value) {
+  const int c = skipSpace();
+  if (c == EOF) return false;
   IntScanner scanner;
-  if (!scan(scanner) || !scanner.fits()) return false;
+  if (!scan(scanner, c) || !scanner.fits()) return false;
   *value = scanner.value();
   return true;
 }
 
 bool SectionInput::scanDouble(double *value) {
+  int c = skipSpace();
+  if (c == EOF) return false;
+  std::FILE *in = *file_;  // c came from it
+  // The direct path for a plain decimal text ended by white space or the
+  // end of the file, which no number text goes on with.
+  PlainDecimal plain;
+  while (plain.feed(c)) c = readChar(in);
+  double direct = 0.0;
+  if (isCSpace(c) || c == EOF) {
+    if (plain.fastValue(direct)) {
+      hold(c);
+      *value = direct;
+      return true;
+    }
+  }
+  // Any other text: the full scan, from the state that the characters
+  // taken give it, goes on with the character the direct path refused.
   FloatScanner scanner;
-  if (!scan(scanner)) return false;
+  plain.replay(scanner);
+  if (!scan(scanner, c)) return false;
   *value = scanner.value();
   return true;
 }

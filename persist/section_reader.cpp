@@ -19,20 +19,32 @@ void upperCase(char *token) {
   }
 }
 
-// Keyword match: the token begins with the keyword (a shorter one does not).
-bool startsWith(const char *token, const char *keyword) {
-  return std::strncmp(token, keyword, std::strlen(keyword)) == 0;
+// Keyword match: the token begins with the keyword (a shorter one does not:
+// its terminator differs from the keyword's letter there). The keyword's
+// length is known when compiling, and the compare stays within the buffer.
+template <std::size_t N>
+bool startsWith(const TokenBuffer &token, const char (&keyword)[N]) {
+  static_assert(N <= kTokenCapacity, "a keyword fits a token buffer");
+  return std::memcmp(token, keyword, N - 1) == 0;
 }
 
-// Exact keyword match: the whole token.
-bool equals(const char *token, const char *keyword) {
-  return std::strcmp(token, keyword) == 0;
+// Exact keyword match: the whole token, its terminator included.
+template <std::size_t N>
+bool equals(const TokenBuffer &token, const char (&keyword)[N]) {
+  static_assert(N <= kTokenCapacity, "a keyword fits a token buffer");
+  return std::memcmp(token, keyword, N) == 0;
 }
 
 // The decimal-to-binary conversion of the token's leading part; 0 when it
 // does not begin with a number.
 double leadingNumber(const char *token) {
+  PlainDecimal plain;  // the direct path for a token that is a plain decimal text
+  for (; *token != '\0' && plain.feed(static_cast<unsigned char>(*token)); ++token) {
+  }
+  double direct = 0.0;
+  if (*token == '\0' && plain.fastValue(direct)) return direct;
   FloatScanner scanner;
+  plain.replay(scanner);
   for (; *token != '\0' && scanner.feed(static_cast<unsigned char>(*token)); ++token) {
   }
   return scanner.value();

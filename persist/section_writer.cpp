@@ -31,6 +31,8 @@ const char *statusRow(int32_t status) {
 // one stdio call per kChunk bytes instead of one per piece or character.
 class BlockWriter {
  public:
+  static constexpr std::size_t kChunk = 8192;
+
   explicit BlockWriter(std::FILE *file) : file_(file) {}
   ~BlockWriter() { flush(); }
   BlockWriter(const BlockWriter &) = delete;
@@ -50,48 +52,60 @@ class BlockWriter {
     if (used_ == kChunk) flush();
     buffer_[used_++] = c;
   }
+  // Returns room for `length` characters (at most kChunk) at the end of the
+  // buffer, to be filled and then handed on with commit().
+  char *reserve(std::size_t length) {
+    if (length > kChunk - used_) flush();
+    return buffer_ + used_;
+  }
+  // Takes the characters written since reserve() up to `end`.
+  void commit(const char *end) { used_ = static_cast<std::size_t>(end - buffer_); }
   void flush() {
     if (used_ != 0) std::fwrite(buffer_, 1, used_, file_);
     used_ = 0;
   }
 
  private:
-  static constexpr std::size_t kChunk = 8192;
   std::FILE *file_;
   char buffer_[kChunk];
   std::size_t used_ = 0;
 };
 
-// Ends a read of a text-mode stream in the Windows C runtime, as if the file
-// ended there.
-constexpr char kTextModeEndOfFile = '\x1A';
+// Bytes of a message written as a space: the line ends, which would end its
+// line early, and 0x1A, which ends a read of a text-mode stream in the Windows
+// C runtime as if the file ended there.
+constexpr char kWrittenAsSpace[] = "\n\r\x1A";
 
-// Bytes of a message written as a space: those that would end its line early
-// or, in a text-mode stream, the whole file.
-bool writtenAsSpace(char c) {
-  return c == '\n' || c == '\r' || c == kTextModeEndOfFile;
-}
-
-// The message, line ends and 0x1A written as spaces; a note without a
-// message leaves the rest of the line empty.
+// The message, those bytes written as spaces; a note without a message
+// leaves the rest of the line empty.
 void writeMessage(const char *message, BlockWriter &out) {
-  out.put(kMessage);
-  for (const char *c = message; c != nullptr && *c != '\0'; ++c) {
-    out.put(writtenAsSpace(*c) ? ' ' : *c);
+  out.put(kMessage, sizeof kMessage - 1);
+  for (const char *c = message; c != nullptr && *c != '\0';) {
+    const std::size_t run = std::strcspn(c, kWrittenAsSpace);  // copied in one piece
+    out.put(c, run);
+    c += run;
+    if (*c != '\0') {
+      out.put(' ');
+      ++c;
+    }
   }
   out.put('\n');
 }
 
+// The longest interval row: the indent, two times with a space after each,
+// and the line end.
+constexpr std::size_t kIntervalRowCapacity = sizeof kIntervalIndent + 2 * kFixedTextCapacity + 2;
+static_assert(kIntervalRowCapacity <= BlockWriter::kChunk);
+
 void writeInterval(const IntervalItem &interval, BlockWriter &out) {
-  char start[kFixedTextCapacity];
-  char stop[kFixedTextCapacity];
-  const std::size_t startLength = formatFixed6(interval.start, start);
-  const std::size_t stopLength = formatFixed6(interval.stop, stop);
-  out.put(kIntervalIndent, sizeof kIntervalIndent - 1);
-  out.put(start, startLength);
-  out.put(' ');
-  out.put(stop, stopLength);
-  out.put(" \n", 2);
+  char *end = out.reserve(kIntervalRowCapacity);
+  std::memcpy(end, kIntervalIndent, sizeof kIntervalIndent - 1);
+  end = writeFixed6(interval.start, end + sizeof kIntervalIndent - 1);
+  *end++ = ' ';
+  end = writeFixed6(interval.stop, end);
+  *end++ = ' ';
+  *end++ = '\n';
+  out.commit(end);
 }
 
 void writeNote(const NoteItem &note, BlockWriter &out, int32_t *error) {

@@ -1,17 +1,17 @@
 // The stand-in's block allocator: KyUtMemAlloc, KyUtMemAllocText,
-// KyUtMemFree and KyUtMemForget. Every live block is kept in a set so that a
-// double free or the release of a foreign pointer stops the process at once,
-// and the last release is remembered so that KyUtMemForget can check that it
-// follows the release of its variable's block.
+// KyUtMemFree and KyUtMemForget. Every block carries a sealed header (see
+// block_header.h) so that a double free or the release of a foreign pointer
+// stops the process at once, at a constant cost per block, and the last
+// release is remembered so that KyUtMemForget can check that it follows the
+// release of its variable's block.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
-#include <unordered_set>
 
 #include "accounting.h"
+#include "block_header.h"
 #include "kystandin.h"
 #include "standin_error.h"
 
@@ -21,42 +21,30 @@ namespace {
 // zeroed text blocks shows up in tests.
 constexpr unsigned char kTextFill = 0xA5;
 
-// The live blocks. Created once and never destroyed, so that releases made
-// by other libraries' static destructors still find it.
-std::unordered_set<const void *> &liveSet() {
-  static auto *set = new std::unordered_set<const void *>();
-  return *set;
-}
-
 // The release that KyUtMemForget may follow: set by KyUtMemFree, cleared by
 // every other call of this service.
 bool forgetMayFollow = false;
 const void *lastReleased = nullptr;
 uint64_t forgetMismatches = 0;
 
-// Allocates count * size bytes (at least one) and registers the block;
-// null with the error word set when it fails or is made to fail.
+// Allocates count * size bytes (at least one) behind a sealed header and
+// counts the block; null with the error word set when it fails or is made to
+// fail.
 void *allocateBlock(std::size_t count, std::size_t size, int32_t *error) {
+  using kystandin::mem::kHeaderSize;
   forgetMayFollow = false;
-  if (KyStandinTakeAttempt() != 0 || (size != 0 && count > SIZE_MAX / size)) {
+  if (KyStandinTakeAttempt() != 0 || (size != 0 && count > (SIZE_MAX - kHeaderSize) / size)) {
     kystandin::setError(error, KY_STANDIN_ERR_NO_MEMORY);
     return nullptr;
   }
   const std::size_t bytes = count * size == 0 ? 1 : count * size;
-  void *block = std::malloc(bytes);
-  if (block == nullptr) {
-    kystandin::setError(error, KY_STANDIN_ERR_NO_MEMORY);
-    return nullptr;
-  }
-  try {
-    liveSet().insert(block);
-  } catch (const std::bad_alloc &) {
-    std::free(block);
+  void *raw = std::malloc(kHeaderSize + bytes);
+  if (raw == nullptr) {
     kystandin::setError(error, KY_STANDIN_ERR_NO_MEMORY);
     return nullptr;
   }
   kystandin::mem::adjustLiveBlocks(1);
-  return block;
+  return kystandin::mem::sealBlock(raw);
 }
 
 }  // namespace
@@ -78,16 +66,13 @@ void KY_CALL KyUtMemFree(void *block, int32_t *error) {
   forgetMayFollow = true;
   lastReleased = block;
   if (block == nullptr) return;
-  auto &set = liveSet();
-  const auto found = set.find(block);
-  if (found == set.end()) {
+  if (!kystandin::mem::isSealed(block)) {
     std::fprintf(stderr, "KyUtMemFree: %p is not a live block (double free or foreign pointer)\n",
                  block);
     std::abort();
   }
-  set.erase(found);
   kystandin::mem::adjustLiveBlocks(-1);
-  std::free(block);
+  std::free(kystandin::mem::unsealBlock(block));
 }
 
 void KY_CALL KyUtMemForget(void *variable, size_t width, int32_t *error) {

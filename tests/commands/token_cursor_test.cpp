@@ -48,6 +48,17 @@ TEST(TokenCursor, WordTokensConsumeExactlyOneDelimiter) {
       {"", kDelimitSpace, {}, "|"},
       {"   ", kDelimitSpace, {}, "   |"},
       {"\"\"x\" y", kDelimitQuote, {"x", " y"}, "\"\"x| y|"},
+      // Tokens around the length at which a one-delimiter scan changes hands.
+      {"01234567 89", kDelimitSpace, {"01234567", "89"}, "01234567|89|"},
+      {"012345678 x", kDelimitSpace, {"012345678", "x"}, "012345678|x|"},
+      {"  0123456789abcdefghij",
+       kDelimitSpace,
+       {"0123456789abcdefghij"},
+       "  0123456789abcdefghij|"},
+      {"\"Note 12 passes \"the\nground\"",
+       kDelimitQuote,
+       {"Note 12 passes ", "the\nground"},
+       "\"Note 12 passes |the\nground||"},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.text);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -137,13 +138,57 @@ TEST(MemDeathTest, DoubleFreeAndForeignPointersAbort) {
         KyUtMemFree(block, &error);
       },
       "not a live block");
-  EXPECT_DEATH(
-      {
-        int32_t error = 0;
-        int onTheStack = 0;
-        KyUtMemFree(&onTheStack, &error);
-      },
-      "not a live block");
+  // kCopyOfAHeader: a live block's header and first bytes copied elsewhere;
+  // the seal holds the block's address, so the copy is no live block.
+  enum Foreign { kOnTheStack, kFromMalloc, kInsideABlock, kOffByOne, kCopyOfAHeader };
+  for (Foreign foreign : {kOnTheStack, kFromMalloc, kInsideABlock, kOffByOne, kCopyOfAHeader}) {
+    EXPECT_DEATH(
+        {
+          int32_t error = 0;
+          alignas(16) unsigned char onTheStack[64] = {};
+          auto *block = static_cast<unsigned char *>(KyUtMemAlloc(1, 64, &error));
+          unsigned char *pointer = onTheStack + 32;
+          if (foreign == kFromMalloc) pointer = static_cast<unsigned char *>(std::malloc(64));
+          if (foreign == kInsideABlock) pointer = block + 32;
+          if (foreign == kOffByOne) pointer = block + 1;
+          if (foreign == kCopyOfAHeader) {
+            std::memcpy(onTheStack, block - 16, 48);
+            pointer = onTheStack + 16;
+          }
+          KyUtMemFree(pointer, &error);
+        },
+        "not a live block")
+        << "foreign pointer " << foreign;
+  }
+}
+
+TEST_F(MemTest, BlocksAreAlignedForDoublesAndKeepTheirBytes) {
+  // Blocks of every size up to kSizes, each filled with its own byte, then
+  // released in a scrambled order: no block's header or bytes overlap
+  // another's, and the count comes back.
+  constexpr std::size_t kSizes = 300;
+  constexpr std::size_t kAlignment = sizeof(void *) == 8 ? 16 : 8;
+  const std::size_t live = KyStandinLiveBlocks();
+  std::vector<unsigned char *> blocks;
+  int32_t error = 0;
+  for (std::size_t size = 0; size < kSizes; ++size) {
+    auto *block = static_cast<unsigned char *>(size % 2 == 0 ? KyUtMemAlloc(1, size, &error)
+                                                             : KyUtMemAllocText(size, 1, &error));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % kAlignment, 0u) << size;
+    std::memset(block, static_cast<int>(size % 251), size);
+    blocks.push_back(block);
+  }
+  EXPECT_EQ(KyStandinLiveBlocks(), live + kSizes);
+  for (std::size_t step = 0; step < kSizes; ++step) {
+    const std::size_t size = step * 7 % kSizes;  // 7 and kSizes share no factor
+    for (std::size_t i = 0; i < size; ++i) {
+      ASSERT_EQ(blocks[size][i], size % 251) << "block " << size << " byte " << i;
+    }
+    release(blocks[size]);
+  }
+  EXPECT_EQ(KyStandinLiveBlocks(), live);
+  EXPECT_EQ(error, 0);
 }
 
 // The forget check: the call must directly follow the release of the block
