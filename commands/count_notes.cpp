@@ -1,5 +1,5 @@
 // GETNUMNOTES: replies the number of notes.
-#include <cstdio>
+#include <charconv>
 
 #include "host_memory.h"
 #include "single_word_commands.h"
@@ -42,8 +42,12 @@ CommandOutcome getNumNotes(const CommandContext &ctx, NoteList list) {
   RmtMsg &msg = *ctx.msg;
   msg.ackStatus = MsgAck;
   const int32_t count = list != nullptr ? KyUtListCount(list, ctx.error) : 0;
+  // The count as "%d\n" writes it, without the C library's printf (which
+  // would bring the runtime's whole formatted output into the DLL).
   char countText[kCountTextCapacity];
-  std::snprintf(countText, sizeof countText, "%d\n", count);
+  char *end = std::to_chars(countText, countText + kCountTextCapacity - 2, count).ptr;
+  end[0] = '\n';
+  end[1] = '\0';
 
   if (msg.conn->formatReplies != 0) {
     KyUtList lines = formattedReply(countText, ctx.error);

@@ -13,14 +13,8 @@ import textwrap
 
 import pe_image
 
-# Why each function of Windows' own DLLs is imported. The C runtime pieces
-# linked in are mingw-w64's printf (behind snprintf of the GETNUMNOTES count)
-# with its multibyte conversions, and libstdc++'s std::from_chars.
-_DTOA_LOCK = "mingw-w64's printf: the lock of its floating-point conversion's memory"
-_CODE_PAGE = ("mingw-w64's ___lc_codepage_func: looks msvcrt's own up at run time, "
-              "else reads the code page from setlocale's locale name")
-_MULTIBYTE = "mingw-w64's mbrtowc and wcrtomb, for printf's %lc and %ls"
-_PRINTF = "mingw-w64's printf"
+# Why each function of Windows' own DLLs is imported. The only C runtime piece
+# linked in beyond the plug-in's own calls is libstdc++'s std::from_chars.
 _CONVERSIONS = "libstdc++'s std::from_chars of a double"
 _CONSISTENCY = ("libstdc++'s std::from_chars: its internal consistency checks, which no "
                 "input reaches")
@@ -28,16 +22,6 @@ _CONSISTENCY = ("libstdc++'s std::from_chars: its internal consistency checks, w
 ALLOWED = {
     "kernel32.dll": {
         "DisableThreadLibraryCalls": "the process-attach entry turns thread notifications off",
-        "InitializeCriticalSection": _DTOA_LOCK,
-        "EnterCriticalSection": _DTOA_LOCK,
-        "LeaveCriticalSection": _DTOA_LOCK,
-        "DeleteCriticalSection": _DTOA_LOCK + " (released at process detach)",
-        "Sleep": _DTOA_LOCK + " (waits while another thread sets it up)",
-        "GetModuleHandleW": _CODE_PAGE,
-        "GetProcAddress": _CODE_PAGE,
-        "IsDBCSLeadByteEx": _MULTIBYTE,
-        "MultiByteToWideChar": _MULTIBYTE,
-        "WideCharToMultiByte": _MULTIBYTE,
     },
     "msvcrt.dll": {
         "fgetc": "the section reader's characters from the host's FILE",
@@ -50,18 +34,8 @@ ALLOWED = {
         "strlen": "the plug-in's texts",
         "strcmp": "keyword and command matching",
         "strncmp": "keyword and command matching",
+        "strcspn": "the section writer copies a message in runs between the bytes it writes as spaces",
         "abort": _CONSISTENCY,
-        "malloc": _DTOA_LOCK,
-        "free": _DTOA_LOCK,
-        "_errno": _PRINTF,
-        "fputc": _PRINTF,
-        "localeconv": _PRINTF + ": the decimal point of %f",
-        "strerror": _PRINTF + ": %m",
-        "wcslen": _PRINTF + ": %ls",
-        "__mb_cur_max": _MULTIBYTE,
-        "setlocale": _CODE_PAGE,
-        "atoi": _CODE_PAGE,
-        "strchr": _CODE_PAGE,
     },
 }
 
