@@ -239,8 +239,9 @@ char *writeFixedGeneric(double value, char *out) {
   const uint64_t fraction = bits & kMantissaMask;
   if ((bits >> 63) != 0) *out++ = '-';
   if (exponent == kExponentMask) {
-    std::memcpy(out, fraction != 0 ? "nan" : "inf", 3);
-    return out + 3;
+    const char *word = fraction != 0 ? "nan" : "inf";  // written without its terminator
+    for (int i = 0; i < 3; ++i) *out++ = word[i];
+    return out;
   }
 
   const uint64_t mantissa = exponent != 0 ? fraction | (uint64_t{1} << kMantissaBits) : fraction;
