@@ -7,6 +7,11 @@
 namespace kygx::bench {
 namespace {
 
+// The notes' times repeat after this many notes, so that a note's block has
+// the same size in a section of any length and the cost per note of a long
+// section is not that of longer numbers.
+constexpr std::size_t kTimeCycle = 1000;
+
 // Room a note block of the benchmark's notes takes, with some to spare.
 constexpr std::size_t kBlockReserve = 1024;
 
@@ -74,7 +79,7 @@ std::vector<PlainNote> makeSection(std::size_t count) {
     note.status = static_cast<int32_t>(i % 3);  // Interval, On, Off in turn
     note.suppressLabel = static_cast<int32_t>(i % 2);
     note.message = messageFor(note.number);
-    const double base = static_cast<double>(i) * 3.25;
+    const double base = static_cast<double>(i % kTimeCycle) * 3.25;
     for (std::size_t k = 0; k < kSectionIntervals; ++k) {
       IntervalItem &interval = note.intervals[k];
       interval.start = base + static_cast<double>(k) * 1000.125;

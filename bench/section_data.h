@@ -27,7 +27,8 @@ struct PlainNote {
 };
 
 // Returns `count` notes numbered from 1, with statuses and label flags that
-// vary from note to note, a 40-character message and three intervals each.
+// vary from note to note, a 40-character message and three intervals each,
+// whose times repeat every 1 000 notes.
 std::vector<PlainNote> makeSection(std::size_t count);
 
 // Adds the notes to `list` through KyGxNoteAddItem and the host's services;

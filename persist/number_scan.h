@@ -127,8 +127,11 @@ class PlainDecimal {
   // runs for every character of every number a section holds.
   bool feed(int c) {
     if (length_ == kCapacity) return false;
-    if (c >= '0' && c <= '9') {
-      if (digitCount_ < kExactDigits) mantissa_ = mantissa_ * 10 + static_cast<uint64_t>(c - '0');
+    const auto digit = static_cast<unsigned>(c) - unsigned{'0'};  // EOF wraps far past 9
+    if (digit <= 9) {
+      // Past kExactDigits digits the integer wraps, harmlessly: fastValue
+      // then takes the library's conversion.
+      mantissa_ = mantissa_ * 10 + digit;
       ++digitCount_;
       fractionDigits_ += sawPoint_ ? 1 : 0;
     } else if (c == '.' && !sawPoint_) {
@@ -162,7 +165,7 @@ class PlainDecimal {
 
   char text_[kCapacity] = {};
   std::size_t length_ = 0;
-  uint64_t mantissa_ = 0;  // the first kExactDigits digits as one integer
+  uint64_t mantissa_ = 0;  // the digits as one integer, modulo 2^64
   std::size_t digitCount_ = 0;
   std::size_t fractionDigits_ = 0;
   bool negative_ = false;

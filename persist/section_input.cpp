@@ -22,7 +22,7 @@ inline int readChar(std::FILE *in) {
 
 }  // namespace
 
-int SectionInput::next() {
+inline int SectionInput::next() {
   std::FILE *in = *file_;
   if (held_ != EOF) {
     if (heldFrom_ == in) {
@@ -35,7 +35,7 @@ int SectionInput::next() {
   return readChar(in);
 }
 
-void SectionInput::hold(int c) {
+inline void SectionInput::hold(int c) {
   if (c == EOF) return;
   held_ = c;
   heldFrom_ = *file_;
@@ -47,7 +47,7 @@ void SectionInput::giveBack() {
   held_ = EOF;
 }
 
-int SectionInput::skipSpace() {
+inline int SectionInput::skipSpace() {
   int c = next();
   if (!isCSpace(c)) return c;
   // Only a character from the current file is white space, so there is

@@ -41,7 +41,9 @@ if [ -n "${BENCH_CPU:-}" ]; then pin=(taskset -c "$BENCH_CPU"); fi
   "$@" >&2
 
 table=("$json")
-if [ "${BENCH_INSTRUCTIONS:-1}" != 0 ]; then
+if [ "${BENCH_INSTRUCTIONS:-1}" != 0 ] && ! command -v valgrind >/dev/null; then
+  echo "valgrind is not installed: the table has no instruction counts" >&2
+elif [ "${BENCH_INSTRUCTIONS:-1}" != 0 ]; then
   # Only the benchmarks that the timing run ran.
   filter="${BENCH_INSTRUCTIONS_FILTER:-.}"
   names="$(python3 -c 'import json, sys

@@ -5,7 +5,10 @@
 # with an error fails this check. The largest section (1 000 000 notes) is
 # left out: it takes long to build and runs the same code as the smaller
 # ones. Then the instruction count runs on a few short benchmarks, so that
-# the counting keeps working too. The timings themselves are not checked.
+# the counting keeps working too, and the Windows timing program runs once
+# on a small section under Wine (unless KYGX_SKIP_WIN32=1 or the tools are
+# missing), so that it keeps checking the save's bytes and the load's notes
+# there. The timings themselves are not checked.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -28,4 +31,9 @@ bad = [name for name, value in counts.items() if not value["instructions"] > 0]
 print(f"{len(counts)} instruction counts, {len(bad)} empty")
 sys.exit(1 if bad or not counts else 0)
 PY
+fi
+
+if [ "${KYGX_SKIP_WIN32:-}" != 1 ] && command -v wine >/dev/null &&
+  command -v i686-w64-mingw32-g++-posix >/dev/null; then
+  scripts/bench-wine.sh 1000 1
 fi
