@@ -10,14 +10,7 @@
 
 #include "kygfxutil.h"
 #include "note_dump.h"
-
-#if defined(_WIN32)
-#include <process.h>
-#define KYGX_GETPID _getpid
-#else
-#include <unistd.h>
-#define KYGX_GETPID getpid
-#endif
+#include "scratch_file.h"
 
 namespace kygx::test {
 namespace {
@@ -70,14 +63,11 @@ constexpr Buffering kBufferings[] = {
 // Buffers of our own outlive the stream: it is closed before they go.
 constexpr std::size_t kLargestBuffer = 7;
 
-// A file of the given bytes under a name of its own in the current folder
-// (the test's build folder); removed when destroyed.
+// A file of the given bytes under a scratch name of its own; removed when
+// destroyed.
 class NamedFile {
  public:
-  explicit NamedFile(const std::string &bytes) {
-    static unsigned counter = 0;
-    path_ = "kygx-host-file-" + std::to_string(KYGX_GETPID()) + "-" + std::to_string(counter++) +
-            ".txt";
+  explicit NamedFile(const std::string &bytes) : path_(scratchFilePath()) {
     std::FILE *out = std::fopen(path_.c_str(), "wb");
     if (out == nullptr) {
       ADD_FAILURE() << "cannot write " << path_;
