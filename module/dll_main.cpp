@@ -2,15 +2,11 @@
 // linked without the C runtime's DLL start-up code, which would give it a TLS
 // directory (and Windows keeps thread notifications on for a DLL with static
 // TLS). On process attach it turns off thread attach and detach
-// notifications and does nothing else; on process detach it runs what the
-// linked runtime code registered with atexit (dll_exit.h), normally nothing.
+// notifications and does nothing else.
 #include <windows.h>
-
-#include "dll_exit.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   (void)reserved;
   if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(instance);
-  if (reason == DLL_PROCESS_DETACH) kygx::runExitFunctions();
   return TRUE;
 }

@@ -22,7 +22,7 @@ kygx_dll_exports(KyGfxUtil ${CMAKE_CURRENT_SOURCE_DIR}/KyGfxUtil.def)
 
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/version.rc
                @ONLY)
-target_sources(KyGfxUtil PRIVATE dll_main.cpp dll_exit.cpp no_unwind.cpp
+target_sources(KyGfxUtil PRIVATE dll_main.cpp no_unwind.cpp
                                  ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
 
 # The plug-in's own objects carry debug information for the .debug file.
