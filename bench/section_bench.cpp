@@ -15,17 +15,14 @@
 #include <vector>
 
 #include "bench_rows.h"
+#include "bench_scratch_file.h"
 #include "kygfxutil.h"
 #include "load_floor.h"
 #include "note_fixture.h"
-#include "scratch_file.h"
 #include "section_data.h"
 
 namespace kygx::bench {
 namespace {
-
-// Capacity of the reference's token buffer: 79 characters plus the terminator.
-constexpr std::size_t kTokenCapacity = 80;
 
 // Reports bytes per second over the section's size, and the section's size.
 void report(benchmark::State &state, std::size_t bytes, std::size_t notes) {
@@ -43,14 +40,11 @@ bool writeLoadFile(const std::vector<PlainNote> &notes, const ScratchFile &file)
   return std::fflush(file.get()) == 0;
 }
 
-// Reads the file from its start token by token, as "%79s" scanning reads
-// them, to its end; returns the number of tokens.
+// Scans the file from its start to its end (scanTokens); returns the number
+// of tokens.
 std::size_t countTokens(const ScratchFile &file) {
-  char token[kTokenCapacity];
-  std::size_t tokens = 0;
   file.rewind();
-  while (std::fscanf(file.get(), "%79s", token) == 1) ++tokens;
-  return tokens;
+  return scanTokens(file.get());
 }
 
 // The bytes that a save of `notes` must write, or empty when no file could

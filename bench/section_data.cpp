@@ -19,6 +19,10 @@ constexpr std::size_t kBlockReserve = 1024;
 // double, the point and six decimals, with some to spare.
 constexpr std::size_t kNumberCapacity = 320;
 
+// Capacity of the reference scan's token buffer: 79 characters plus the
+// terminator.
+constexpr std::size_t kTokenCapacity = 80;
+
 // Appends a string literal without its terminator.
 template <std::size_t N>
 void appendLiteral(std::string &out, const char (&text)[N]) {
@@ -141,6 +145,13 @@ void printPlainSection(const std::vector<PlainNote> &notes, std::FILE *file) {
     std::fprintf(file, "\t\t\t\tEnd Intervals\n");
     std::fprintf(file, "\t\t\tEnd Note\n");
   }
+}
+
+std::size_t scanTokens(std::FILE *file) {
+  char token[kTokenCapacity];
+  std::size_t tokens = 0;
+  while (std::fscanf(file, "%79s", token) == 1) ++tokens;
+  return tokens;
 }
 
 }  // namespace kygx::bench

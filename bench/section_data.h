@@ -44,6 +44,11 @@ void writePlainSection(const std::vector<PlainNote> &notes, std::FILE *file);
 // strings: the plain way, a check of the bytes above.
 void printPlainSection(const std::vector<PlainNote> &notes, std::FILE *file);
 
+// Reads the file from its position to its end token by token, as bounded
+// fscanf("%79s") scanning reads them: the load benchmarks' reference, which
+// converts no number and builds nothing. Returns the number of tokens.
+std::size_t scanTokens(std::FILE *file);
+
 // The line the host writes after the note blocks to close the section.
 inline constexpr const char *kSectionEndLine = "END LBLNOTES\n";
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_scratch_file.h"
 #include "kygfxutil.h"
 #include "note_fixture.h"
 #include "section_data.h"
@@ -28,24 +29,7 @@ namespace {
 constexpr std::size_t kDefaultNotes = 10000;
 constexpr int kDefaultRepetitions = 9;
 
-// The token buffer of the reference scan: 79 characters plus the terminator.
-constexpr std::size_t kTokenCapacity = 80;
-
-// The scratch file, in the working folder: Wine's tmpfile names can collide
-// between processes.
-constexpr const char *kScratchName = "kygx_wine_timing.tmp";
-
 using Clock = std::chrono::steady_clock;
-
-std::string contents(std::FILE *file) {
-  std::string text;
-  std::fflush(file);
-  std::fseek(file, 0, SEEK_SET);
-  char chunk[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
-  return text;
-}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -57,13 +41,22 @@ struct Row {
   std::vector<double> seconds;
 };
 
+// Runs `operation` once from the start of `file` and adds its time to `row`.
+template <typename Operation>
+void timeOnce(Row &row, const ScratchFile &file, Operation operation) {
+  file.rewind();
+  const auto start = Clock::now();
+  operation();
+  row.seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+}
+
 }  // namespace
 
 int run(std::size_t count, int repetitions) {
   const auto notes = makeSection(count);
   OwnedNoteList list;
-  std::FILE *file = std::fopen(kScratchName, "w+b");
-  if (file == nullptr || list.get() == nullptr || !buildNoteList(notes, list.get())) {
+  ScratchFile file;
+  if (file.get() == nullptr || list.get() == nullptr || !buildNoteList(notes, list.get())) {
     std::fprintf(stderr, "the note list or the scratch file could not be made\n");
     return 1;
   }
@@ -71,20 +64,20 @@ int run(std::size_t count, int repetitions) {
 
   // Checks first: the save writes what fprintf writes, and the load of that
   // section (with the host's closing line) reads every note back.
-  printPlainSection(notes, file);
-  const std::string printed = contents(file);
-  std::fseek(file, 0, SEEK_SET);
-  KyGxNoteSave(list.get(), file, &error);
-  const std::string saved = contents(file);
+  printPlainSection(notes, file.get());
+  const std::string printed = file.contents();
+  file.rewind();
+  KyGxNoteSave(list.get(), file.get(), &error);
+  const std::string saved = file.contents();
   if (saved != printed) {
     std::fprintf(stderr, "KyGxNoteSave wrote other bytes than fprintf\n");
     return 1;
   }
-  std::fputs(kSectionEndLine, file);
-  std::fflush(file);
+  std::fputs(kSectionEndLine, file.get());
+  std::fflush(file.get());
   OwnedNoteList loaded;
-  std::fseek(file, 0, SEEK_SET);
-  if (KyGxNoteLoad(file, loaded.get(), &error) != 0 ||
+  file.rewind();
+  if (KyGxNoteLoad(file.get(), loaded.get(), &error) != 0 ||
       KyUtListCount(loaded.get(), &error) != static_cast<int32_t>(count)) {
     std::fprintf(stderr, "KyGxNoteLoad did not read the whole section back\n");
     return 1;
@@ -94,36 +87,21 @@ int run(std::size_t count, int repetitions) {
                 {"fscanf %79s over every token", {}},
                 {"KyGxNoteSave", {}},
                 {"fprintf per line", {}}};
-  char token[kTokenCapacity];
   std::size_t tokens = 0;
   for (int r = 0; r < repetitions; ++r) {
     loaded.renew();
-    std::fseek(file, 0, SEEK_SET);
-    auto start = Clock::now();
-    KyGxNoteLoad(file, loaded.get(), &error);
-    rows[0].seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-
-    std::fseek(file, 0, SEEK_SET);
-    tokens = 0;
-    start = Clock::now();
-    while (std::fscanf(file, "%79s", token) == 1) ++tokens;
-    rows[1].seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-
+    timeOnce(rows[0], file, [&] { KyGxNoteLoad(file.get(), loaded.get(), &error); });
+    timeOnce(rows[1], file, [&] { tokens = scanTokens(file.get()); });
     // Both writes leave the section as it was, the closing line after it.
-    std::fseek(file, 0, SEEK_SET);
-    start = Clock::now();
-    KyGxNoteSave(list.get(), file, &error);
-    std::fflush(file);
-    rows[2].seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-
-    std::fseek(file, 0, SEEK_SET);
-    start = Clock::now();
-    printPlainSection(notes, file);
-    std::fflush(file);
-    rows[3].seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    timeOnce(rows[2], file, [&] {
+      KyGxNoteSave(list.get(), file.get(), &error);
+      std::fflush(file.get());
+    });
+    timeOnce(rows[3], file, [&] {
+      printPlainSection(notes, file.get());
+      std::fflush(file.get());
+    });
   }
-  std::fclose(file);
-  std::remove(kScratchName);
 
   std::printf("%zu notes, %zu bytes, %zu tokens, median of %d\n", count, saved.size(), tokens,
               repetitions);

@@ -34,9 +34,8 @@ if(WIN32)
   if(TARGET kygx_msvc_import_lib)
     install(FILES ${KYGX_MSVC_IMPORT_LIB} DESTINATION lib COMPONENT development)
   endif()
-  # Only where the build strips the DLL into a separate debug file.
-  install(FILES $<TARGET_FILE:KyGfxUtil>.debug DESTINATION bin COMPONENT debug OPTIONAL
-          EXCLUDE_FROM_ALL)
+  # The debug file that module/win32_dll.cmake splits off the DLL.
+  install(FILES $<TARGET_FILE:KyGfxUtil>.debug DESTINATION bin COMPONENT debug EXCLUDE_FROM_ALL)
 else()
   include(CMakePackageConfigHelpers)
   install(EXPORT KyGfxUtilTargets NAMESPACE KyGfxUtil:: DESTINATION ${KYGX_CMAKE_DIR}

@@ -26,7 +26,7 @@ target_sources(KyGfxUtil PRIVATE dll_main.cpp no_unwind.cpp
                                  ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
 
 # The plug-in's own objects carry debug information for the .debug file.
-foreach(target IN ITEMS KyGfxUtil kygx_notes kygx_persist kygx_commands)
+foreach(target IN ITEMS KyGfxUtil ${kygx_plugin_subsystems})
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-g>)
 endforeach()
 

@@ -16,6 +16,8 @@
 # scripts/bench.sh, or build the default preset's kygx_bench, first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/regex.sh
+source scripts/lib/regex.sh
 
 out="${1:?usage: scripts/bench-instructions.sh OUT.json [REGEX]}"
 pattern="${2:-.}"
@@ -32,12 +34,9 @@ mapfile -t names < <("$bench" --benchmark_list_tests | grep -E -e "$pattern" || 
 [ "${#names[@]}" -gt 0 ] || { echo "no benchmark matches $pattern" >&2; exit 1; }
 
 # Two lines per benchmark: its index and its name as an anchored regex.
-printf '%s\n' "${names[@]}" | python3 -c '
-import re, sys
-for i, name in enumerate(sys.stdin.read().splitlines()):
-    print(i)
-    print("^" + re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", name) + "$")
-' >"$work/list"
+for i in "${!names[@]}"; do
+  printf '%s\n^%s$\n' "$i" "$(kygx_ere_quote "${names[$i]}")"
+done >"$work/list"
 
 run_one() {
   local index="$1" regex="$2"

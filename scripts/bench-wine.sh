@@ -20,6 +20,6 @@ trap kygx_wine_env_cleanup EXIT
 
 pin=()
 if [ -n "${BENCH_CPU:-}" ]; then pin=(taskset -c "$BENCH_CPU"); fi
-# The program and the DLLs beside it; the scratch file goes there too.
+# The program and the DLLs beside it.
 cd build/win32/bin
 "${pin[@]}" wine kygx_wine_timing.exe "$@"

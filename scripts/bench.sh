@@ -19,6 +19,8 @@
 # compared with alike rather than one of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/regex.sh
+source scripts/lib/regex.sh
 
 repetitions="${BENCH_REPETITIONS:-5}"
 cmake --preset default >/dev/null
@@ -50,9 +52,7 @@ elif [ "${BENCH_INSTRUCTIONS:-1}" != 0 ]; then
 names = [b.get("run_name", b["name"]) for b in json.load(open(sys.argv[1]))["benchmarks"]]
 print("\n".join(dict.fromkeys(names)))' "$json" | grep -E -e "$filter" || true)"
   if [ -n "$names" ]; then
-    scripts/bench-instructions.sh "$instructions" \
-      "^($(printf '%s\n' "$names" | python3 -c 'import re, sys
-print("|".join(re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", n) for n in sys.stdin.read().splitlines()))'))\$" >&2
+    scripts/bench-instructions.sh "$instructions" "^($(kygx_ere_quote "$names" | paste -sd '|'))\$" >&2
     table+=("$instructions")
   fi
 fi

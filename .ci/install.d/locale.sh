@@ -13,7 +13,5 @@ if ! kygx_ensure_packages locale locales; then
   echo "locale: the decimal-comma tests will be skipped" >&2
   exit 0
 fi
-as_root=()
-[ "$(id -u)" = 0 ] || as_root=(sudo)
-"${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 ||
+kygx_as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 ||
   echo "locale: localedef failed; the decimal-comma tests will be skipped" >&2

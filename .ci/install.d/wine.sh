@@ -19,14 +19,10 @@ for p in "${packages[@]}"; do kygx_item_present "$p" || missing=1; done
 [ "$missing" = 1 ] || exit 0
 
 if command -v dpkg >/dev/null 2>&1 && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  if [ "$(id -u)" = 0 ]; then
-    dpkg --add-architecture i386
-  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    sudo dpkg --add-architecture i386
-  else
-    kygx_cannot_install wine "dpkg --add-architecture i386 must come first" \
-      g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine32 wine python3-pefile
+  if ! kygx_can_act_as_root; then
+    kygx_cannot_install wine "dpkg --add-architecture i386 must come first" "${packages[@]#*=}"
     exit 1
   fi
+  kygx_as_root dpkg --add-architecture i386
 fi
 kygx_ensure_packages wine "${packages[@]}"

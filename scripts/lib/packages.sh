@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the scripts that set a machine up: kygx_ensure_packages installs
 # the Debian packages a step needs, as root or through sudo, and says which
-# to install when it cannot.
+# to install when it cannot; kygx_as_root runs a step's other commands that
+# need root the same way.
 
 # kygx_ensure_packages WHO ITEM...: each ITEM is COMMAND=PACKAGE (present
 # when COMMAND is on PATH) or a bare PACKAGE (present when dpkg lists it as
@@ -17,22 +18,17 @@ kygx_ensure_packages() {
   done
   [ "${#missing[@]}" -gt 0 ] || return 0
 
-  local as_root=()
-  if [ "$(id -u)" != 0 ]; then
-    if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
-      as_root=(sudo)
-    else
-      kygx_cannot_install "$who" "neither root nor able to use sudo" "${missing[@]}"
-      return 1
-    fi
+  if ! kygx_can_act_as_root; then
+    kygx_cannot_install "$who" "neither root nor able to use sudo" "${missing[@]}"
+    return 1
   fi
   if ! command -v apt-get >/dev/null 2>&1; then
     kygx_cannot_install "$who" "apt-get is not on PATH" "${missing[@]}"
     return 1
   fi
   echo "$who: installing ${missing[*]}" >&2
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" ||
+  kygx_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+    kygx_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" ||
     {
       kygx_cannot_install "$who" "apt-get failed" "${missing[@]}"
       return 1
@@ -46,6 +42,19 @@ kygx_ensure_packages() {
     echo "$who: still missing after installing: ${still[*]} (is PATH complete?)" >&2
     return 1
   fi
+}
+
+# kygx_can_act_as_root: true when the shell is root, or when sudo is there and
+# usable: without a password, or asking for it at a terminal.
+kygx_can_act_as_root() {
+  [ "$(id -u)" = 0 ] && return 0
+  command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }
+}
+
+# kygx_as_root COMMAND...: runs COMMAND as root, through sudo unless the
+# shell is root already; returns its status.
+kygx_as_root() {
+  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
 # kygx_item_present ITEM: true when the command or the package is there.

@@ -30,13 +30,9 @@ kygx_expected_tree "$here/win32_tree.txt" "$source_dir" >"$scratch/expected"
 kygx_check_tree "$(basename "$zip")" "$scratch/unpacked" "$scratch/expected" \
   '^bin/kyhostcheck\.exe$' || status=1
 
-# The debug archive holds the debug file alone, where the build made one.
+# The debug archive holds the debug file alone.
 (cd "$scratch/debug" && cmake -E tar xf "$build/package/KyGfxUtil-$version-win32-debug.zip")
-if [ -e "$build/bin/KyGfxUtil.dll.debug" ]; then
-  echo bin/KyGfxUtil.dll.debug >"$scratch/expected-debug"
-else
-  : >"$scratch/expected-debug"
-fi
+echo bin/KyGfxUtil.dll.debug >"$scratch/expected-debug"
 kygx_check_tree "debug archive" "$scratch/debug" "$scratch/expected-debug" || status=1
 
 # The hosts run where the DLL is: beside it the host's libraries (the stand-in's).

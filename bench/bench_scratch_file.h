@@ -1,17 +1,19 @@
 // A temporary file on disk that the benchmarks write and read as the host's
 // own files are written and read: a buffered stdio stream.
-#ifndef KYGX_BENCH_SCRATCH_FILE_H
-#define KYGX_BENCH_SCRATCH_FILE_H
+#ifndef KYGX_BENCH_BENCH_SCRATCH_FILE_H
+#define KYGX_BENCH_BENCH_SCRATCH_FILE_H
 
 #include <cstdio>
 #include <string>
 
 namespace kygx::bench {
 
-// Owns a file from std::tmpfile, removed when it is closed.
+// Owns a new, empty file from kygx::test::openScratchFile (a name of its own
+// in the temporary folder: tmpfile's names can collide between processes
+// under Wine), removed when it is closed.
 class ScratchFile {
  public:
-  ScratchFile() : file_(std::tmpfile()) {}
+  ScratchFile();
   ~ScratchFile();
   ScratchFile(const ScratchFile &) = delete;
   ScratchFile &operator=(const ScratchFile &) = delete;
@@ -32,4 +34,4 @@ class ScratchFile {
 
 }  // namespace kygx::bench
 
-#endif  // KYGX_BENCH_SCRATCH_FILE_H
+#endif  // KYGX_BENCH_BENCH_SCRATCH_FILE_H

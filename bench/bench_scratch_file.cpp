@@ -1,6 +1,10 @@
-#include "scratch_file.h"
+#include "bench_scratch_file.h"
+
+#include "scratch_file.h"  // tests/support
 
 namespace kygx::bench {
+
+ScratchFile::ScratchFile() : file_(kygx::test::openScratchFile()) {}
 
 ScratchFile::~ScratchFile() {
   if (file_ != nullptr) std::fclose(file_);
