@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "probe.h"
+#include "probe_lists.h"
 
 namespace hostcheck {
 
@@ -28,25 +28,17 @@ constexpr int32_t kEpochChange = 30;
 // An interval list as the plug-in makes one, with the host's callbacks.
 class IntervalList {
  public:
-  explicit IntervalList(Probe &probe) : probe_(probe) {
-    int32_t error = 0;
-    list_ = KYHC_CALL(
-        probe.host, KyUtListCreate, probe.host.pointer<KyUtReleaseFn>(Service::KyUtIntervalFree),
-        probe.host.pointer<KyUtCompareFn>(Service::KyUtIntervalCmp), KY_UT_LIST_INTERVALS, &error);
-  }
-  ~IntervalList() {
-    int32_t error = 0;
-    if (list_ != nullptr) KYHC_CALL(probe_.host, KyUtListFree, list_, &error);
-  }
-  IntervalList(const IntervalList &) = delete;
-  IntervalList &operator=(const IntervalList &) = delete;
+  explicit IntervalList(Probe &probe)
+      : probe_(probe),
+        list_(probe, probe.host.pointer<KyUtReleaseFn>(Service::KyUtIntervalFree),
+              probe.host.pointer<KyUtCompareFn>(Service::KyUtIntervalCmp), KY_UT_LIST_INTERVALS) {}
 
-  KyUtList get() const { return list_; }
+  KyUtList get() const { return list_.get(); }
 
   // Adds a record made as the commands (KyUtMemAlloc) or the section readers
   // (KyUtMemAllocText) make it; null when it could not be made.
   IntervalItem *add(Span span, bool fromText) {
-    if (list_ == nullptr) return nullptr;
+    if (list_.get() == nullptr) return nullptr;
     int32_t error = 0;
     void *block = fromText ? static_cast<void *>(KYHC_CALL(probe_.host, KyUtMemAllocText, 1,
                                                            sizeof(IntervalItem), &error))
@@ -57,13 +49,13 @@ class IntervalList {
     item->stop = span.stop;
     item->mode = KY_INTERVAL_MODE;
     item->extra = 0;
-    probe_.add(item, list_);
+    probe_.add(item, list_.get());
     return item;
   }
 
  private:
   Probe &probe_;
-  KyUtList list_ = nullptr;
+  ScopedList list_;
 };
 
 template <std::size_t S, std::size_t T>

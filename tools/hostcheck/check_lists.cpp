@@ -3,6 +3,7 @@
 // whose order the plug-in does not rely on.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "probe_lists.h"
@@ -51,6 +52,20 @@ bool eachOnce(Check &check, const Walk &walk, const Elements &elements, const ch
     check.fail("%s walk gave %zu elements%s, not %zu then null", which, walk.seen.size(),
                walk.ended ? "" : " and more", kElements);
     return false;
+  }
+  return true;
+}
+
+// True when every element was released once, or, given `only` (an index),
+// that element once and the others never; the failure goes to `check`.
+bool releasedOnce(Check &check, const Elements &elements,
+                  std::optional<std::size_t> only = std::nullopt) {
+  for (std::size_t i = 0; i < kElements; ++i) {
+    const int32_t expected = !only.has_value() || *only == i ? 1 : 0;
+    if (elements[i].releases != expected) {
+      check.fail("element %zu released %d times", i + 1, elements[i].releases);
+      return false;
+    }
   }
   return true;
 }
@@ -207,12 +222,7 @@ class KindChecks {
     KYHC_CALL(probe_.host, KyUtListRemove, &key, list.get(), &error);
     if (error != 0)
       return check.fail("error word %d after removing an element that is there", error);
-    for (std::size_t i = 0; i < kElements; ++i) {
-      const int32_t expected = i == 1 ? 1 : 0;
-      if (elements[i].releases != expected) {
-        return check.fail("element %zu released %d times", i + 1, elements[i].releases);
-      }
-    }
+    if (!releasedOnce(check, elements, 1)) return;
     if (const int32_t count = countOf(probe_, list.get());
         count != static_cast<int32_t>(kElements - 1)) {
       return check.fail("count %d after the remove, not %zu", count, kElements - 1);
@@ -231,11 +241,7 @@ class KindChecks {
     int32_t error = 0;
     KYHC_CALL(probe_.host, KyUtListClear, list.get(), &error);
     if (error != 0) return check.fail("error word %d after the clear", error);
-    for (std::size_t i = 0; i < kElements; ++i) {
-      if (elements[i].releases != 1) {
-        return check.fail("element %zu released %d times", i + 1, elements[i].releases);
-      }
-    }
+    if (!releasedOnce(check, elements)) return;
     if (const int32_t count = countOf(probe_, list.get()); count != 0) {
       return check.fail("count %d after the clear", count);
     }
@@ -274,11 +280,7 @@ class KindChecks {
       ScopedList list(probe_, releaseElement, compareElement, kind_);
       if (!fill(probe_, check, list.get(), elements)) return;
     }  // KyUtListFree here
-    for (std::size_t i = 0; i < kElements; ++i) {
-      if (elements[i].releases != 1) {
-        return check.fail("element %zu released %d times", i + 1, elements[i].releases);
-      }
-    }
+    if (!releasedOnce(check, elements)) return;
     ScopedList empty(probe_, releaseElement, compareElement, kind_);
     if (empty.get() == nullptr) check.fail("KyUtListCreate returned null for an empty list");
   }

@@ -1,7 +1,7 @@
 // The object services, called only with --object.
 #include <cstdint>
 
-#include "probe.h"
+#include "probe_lists.h"
 
 namespace hostcheck {
 
@@ -32,14 +32,12 @@ void checkObjects(Probe &probe) {
       check.fail("a second call gave another key");
     } else {
       // The plug-in queues a key once: a list without callbacks finds it.
-      KyUtList list =
-          KYHC_CALL(probe.host, KyUtListCreate, nullptr, nullptr, KY_UT_LIST_ORDERED, &error);
-      if (list == nullptr) return check.fail("KyUtListCreate returned null");
-      probe.add(key, list);
-      if (KYHC_CALL(probe.host, KyUtListFind, again, list, &error) != key) {
+      ScopedList list(probe, nullptr, nullptr, KY_UT_LIST_ORDERED);
+      if (list.get() == nullptr) return check.fail("KyUtListCreate returned null");
+      probe.add(key, list.get());
+      if (KYHC_CALL(probe.host, KyUtListFind, again, list.get(), &error) != key) {
         check.fail("a list did not find the key");
       }
-      KYHC_CALL(probe.host, KyUtListFree, list, &error);
     }
   }
   // Only that they return: what the host draws is not seen here.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "probe.h"
@@ -22,6 +23,8 @@ constexpr std::size_t kGuardBytes = 2048;
 constexpr unsigned char kGuardFill = 0xCC;
 // Characters of the long line.
 constexpr std::size_t kLongLine = 1000;
+// The keyword that starts each line read, as a section's MESSAGE line does.
+constexpr char kKeyword[] = "MESSAGE";
 // Room for the keyword or the next line's first word, read with "%63s".
 constexpr std::size_t kWordBytes = 64;
 
@@ -40,6 +43,23 @@ struct GuardedBuffer {
   std::array<unsigned char, kBufferBytes + kGuardBytes> bytes;
 };
 
+struct CloseFile {
+  void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+// A scratch file holding `content`, positioned at its start, removed when
+// closed; null when it cannot be made.
+File scratchFileWith(const std::string &content) {
+  File file(kygx::test::openScratchFile());
+  if (file == nullptr ||
+      std::fwrite(content.data(), 1, content.size(), file.get()) != content.size() ||
+      std::fflush(file.get()) != 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+    return nullptr;
+  }
+  return file;
+}
+
 // Reads one word with "%63s"; empty when there is none.
 std::string readWord(std::FILE *file) {
   char word[kWordBytes] = {};
@@ -56,11 +76,11 @@ enum class Line { Fits, TooLong };
 // the next line's first word. Fails `check` unless the keyword, the text and
 // the next word are as `line` says. The guard keeps every read safe; only
 // the long line judges it.
-void readAndCompare(Probe &probe, Check &check, const std::string &content, const char *keyword,
-                    const std::string &text, Line line, const char *next) {
-  ScratchFile file(content);
+void readAndCompare(Probe &probe, Check &check, const std::string &content, const std::string &text,
+                    Line line, const char *next) {
+  const File file = scratchFileWith(content);
   if (file.get() == nullptr) return check.fail("the probe's scratch file could not be made");
-  if (readWord(file.get()) != keyword) return check.fail("the probe could not read its keyword");
+  if (readWord(file.get()) != kKeyword) return check.fail("the probe could not read its keyword");
   GuardedBuffer buffer;
   KYHC_CALL(probe.host, KyUtReadRestOfLine, file.get(), buffer.text());
   if (const std::size_t written = buffer.written();
@@ -80,6 +100,14 @@ void readAndCompare(Probe &probe, Check &check, const std::string &content, cons
   }
 }
 
+// A line that fits the buffer: the file's content, the text the rest of the
+// line must read back as, and the next line's first word.
+struct FittingLine {
+  std::string content;
+  std::string text;
+  const char *next;
+};
+
 }  // namespace
 
 void checkRestOfLine(Probe &probe) {
@@ -87,16 +115,16 @@ void checkRestOfLine(Probe &probe) {
     Check check(probe.report,
                 "KyUtReadRestOfLine leaves out the separators and the line end, "
                 "and leaves the file at the next line");
-    readAndCompare(probe, check, "MESSAGE \t Hello, note\tseven\nNEXT 1\n", "MESSAGE",
-                   "Hello, note\tseven", Line::Fits, "NEXT");
-    if (!check.failed()) {
-      readAndCompare(probe, check, "MESSAGE\tx\nEND\n", "MESSAGE", "x", Line::Fits, "END");
-    }
     // The longest message the buffer holds reads back whole.
     const std::string longest(kBufferBytes - 1, 'm');
-    if (!check.failed()) {
-      readAndCompare(probe, check, "MESSAGE " + longest + "\nEND\n", "MESSAGE", longest, Line::Fits,
-                     "END");
+    const std::array<FittingLine, 3> lines = {{
+        {"MESSAGE \t Hello, note\tseven\nNEXT 1\n", "Hello, note\tseven", "NEXT"},
+        {"MESSAGE\tx\nEND\n", "x", "END"},
+        {"MESSAGE " + longest + "\nEND\n", longest, "END"},
+    }};
+    for (const FittingLine &fitting : lines) {
+      readAndCompare(probe, check, fitting.content, fitting.text, Line::Fits, fitting.next);
+      if (check.failed()) break;
     }
   }
   {
@@ -106,8 +134,7 @@ void checkRestOfLine(Probe &probe) {
     std::string text(kLongLine, 'x');
     for (std::size_t i = 0; i < kLongLine; i += 10) text[i] = static_cast<char>('0' + i / 10 % 10);
     // What of the line the buffer holds is the host's choice; it is a beginning of it.
-    readAndCompare(probe, check, "MESSAGE " + text + "\nAFTER\n", "MESSAGE", text, Line::TooLong,
-                   "AFTER");
+    readAndCompare(probe, check, "MESSAGE " + text + "\nAFTER\n", text, Line::TooLong, "AFTER");
   }
 }
 

@@ -52,12 +52,6 @@ ScopedList::~ScopedList() {
   KYHC_CALL(probe_.host, KyUtListFree, list_, &error);
 }
 
-KyUtList ScopedList::take() {
-  KyUtList list = list_;
-  list_ = nullptr;
-  return list;
-}
-
 Walk walkList(Probe &probe, KyUtList list, std::size_t limit) {
   Walk walk;
   int32_t error = 0;

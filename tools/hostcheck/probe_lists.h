@@ -35,8 +35,8 @@ void KY_CALL visitElement(void *element, int32_t argument, int32_t *error);
 // Calls of compareElement since the process started.
 uint32_t compareCalls();
 
-// A list that is destroyed (KyUtListFree) when it goes out of scope unless
-// taken; null when creation failed. Its destruction releases the elements
+// A list that is destroyed (KyUtListFree) when it goes out of scope; null
+// when creation failed. Its destruction releases the elements
 // it holds, so it is declared after them.
 class ScopedList {
  public:
@@ -46,8 +46,6 @@ class ScopedList {
   ScopedList &operator=(const ScopedList &) = delete;
 
   KyUtList get() const { return list_; }
-  // The list, no longer destroyed by this object.
-  KyUtList take();
 
  private:
   Probe &probe_;
