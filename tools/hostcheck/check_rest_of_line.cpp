@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "probe.h"
@@ -43,23 +42,6 @@ struct GuardedBuffer {
   std::array<unsigned char, kBufferBytes + kGuardBytes> bytes;
 };
 
-struct CloseFile {
-  void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
-
-// A scratch file holding `content`, positioned at its start, removed when
-// closed; null when it cannot be made.
-File scratchFileWith(const std::string &content) {
-  File file(kygx::test::openScratchFile());
-  if (file == nullptr ||
-      std::fwrite(content.data(), 1, content.size(), file.get()) != content.size() ||
-      std::fflush(file.get()) != 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
-    return nullptr;
-  }
-  return file;
-}
-
 // Reads one word with "%63s"; empty when there is none.
 std::string readWord(std::FILE *file) {
   char word[kWordBytes] = {};
@@ -78,7 +60,7 @@ enum class Line { Fits, TooLong };
 // the long line judges it.
 void readAndCompare(Probe &probe, Check &check, const std::string &content, const std::string &text,
                     Line line, const char *next) {
-  const File file = scratchFileWith(content);
+  ScratchFile file(content);
   if (file.get() == nullptr) return check.fail("the probe's scratch file could not be made");
   if (readWord(file.get()) != kKeyword) return check.fail("the probe could not read its keyword");
   GuardedBuffer buffer;
