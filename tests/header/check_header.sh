@@ -38,13 +38,13 @@ run() {
   fi
 }
 
-for spec in "$@"; do
-  lang="${spec%%:*}"
-  read -r -a compiler <<<"${spec#*:}"
+for toolchain in "$@"; do
+  lang="${toolchain%%:*}"
+  read -r -a compiler <<<"${toolchain#*:}"
   case "$lang" in
     c) standards=(c99 c11 c17) language=(-x c) ;;
     c++) standards=(c++11 c++14 c++17 c++20) language=(-x c++) ;;
-    *) echo "check_header: unknown language in $spec" >&2; exit 2 ;;
+    *) echo "check_header: unknown language in $toolchain" >&2; exit 2 ;;
   esac
   for std in "${standards[@]}"; do
     for source in header_use.c host_records_use.c; do
