@@ -3,20 +3,19 @@
 namespace kygx {
 
 NumberOrKeyword ArgumentReader::numberOr(char *field, const char *keyword) {
-  NumberOrKeyword read{false, 0};
-  if (!check(field != nullptr)) return read;
-  switch (leadingDigits(field, read.number)) {
+  if (!check(field != nullptr)) return {false, 0};
+  int32_t value = 0;
+  switch (leadingDigits(field, value)) {
     case DigitTest::kPasses:
-      break;
+      return {false, value};
     case DigitTest::kOverflows:
-      check(false);
-      break;
+      return {false, std::nullopt};
     case DigitTest::kFails:
-      read.isKeyword = exactKeyword(field, keyword);
-      check(read.isKeyword);
       break;
   }
-  return read;
+  const bool isKeyword = exactKeyword(field, keyword);
+  check(isKeyword);
+  return {isKeyword, 0};
 }
 
 }  // namespace kygx

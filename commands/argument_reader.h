@@ -5,16 +5,23 @@
 #define KYGX_COMMANDS_ARGUMENT_READER_H
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "token_cursor.h"
 
 namespace kygx {
 
+// A note number or count read from a field that passed its test: the value,
+// or none when the digits go beyond the 32-bit signed range. Such a number
+// names no note (it never wraps to another) and counts nothing; a command
+// that would create a note with it or use it as a count rejects.
+using FieldNumber = std::optional<int32_t>;
+
 // A field that holds a number or, in its place, one keyword (ALL, CLEAR).
 struct NumberOrKeyword {
-  bool isKeyword;  // the field was the keyword
-  int32_t number;  // the field's number when it was none
+  bool isKeyword;      // the field was the keyword
+  FieldNumber number;  // the field's number when it was none
 };
 
 // The token rules of TokenCursor over a command's argument text, with checks
@@ -36,20 +43,24 @@ class ArgumentReader : public TokenCursor {
     return field;
   }
 
-  // Leading-digit test: the field must be present and begin with a digit
-  // whose number fits 32 bits. Returns that number.
-  int32_t number(const char *field) {
+  // Leading-digit test: the field must be present and begin with a digit.
+  // Returns the value of its leading digits, none beyond the 32-bit range
+  // (0 after a failure).
+  FieldNumber number(const char *field) {
     int32_t value = 0;
-    // A number beyond the 32-bit range fails: it never wraps to another note.
-    if (check(field != nullptr)) check(leadingDigits(field, value) == DigitTest::kPasses);
+    if (!check(field != nullptr)) return value;
+    const DigitTest test = leadingDigits(field, value);
+    if (test == DigitTest::kOverflows) return std::nullopt;
+    check(test == DigitTest::kPasses);
     return value;
   }
 
   // Plain decimal conversion of a present field, without the leading-digit
-  // test; a number beyond 32 bits fails.
-  int32_t decimal(const char *field) {
+  // test: its value, none beyond the 32-bit range (0 after a failure).
+  FieldNumber decimal(const char *field) {
     int32_t value = 0;
-    if (check(field != nullptr)) check(plainDecimal(field, value));
+    if (!check(field != nullptr)) return value;
+    if (!plainDecimal(field, value)) return std::nullopt;
     return value;
   }
 
@@ -62,8 +73,8 @@ class ArgumentReader : public TokenCursor {
     return match;
   }
 
-  // A present field that passes the leading-digit test within 32 bits, or
-  // else equals `keyword` by exact keyword match; anything else fails.
+  // A present field that passes the leading-digit test, or else equals
+  // `keyword` by exact keyword match; anything else fails.
   NumberOrKeyword numberOr(char *field, const char *keyword);
 
  private:

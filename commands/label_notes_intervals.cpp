@@ -12,7 +12,7 @@ constexpr char kClearIntervals[] = "CLEAR";
 }  // namespace
 
 CommandOutcome labelIntervals(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
-  const int32_t number = args.number(args.word(kDelimitSpace));  // a newline does not end it
+  const FieldNumber number = args.number(args.word(kDelimitSpace));  // a newline does not end it
   args.require(args.rest());
   if (args.failed()) return reject(list);
   args.skipSpaces();
@@ -27,9 +27,9 @@ CommandOutcome labelIntervals(const CommandContext &ctx, NoteList list, Argument
     if (note->intervals != nullptr) KyUtListClear(note->intervals, ctx.error);  // list stays
     return accept(list);
   }
-  if (count.number < 1) return reject(list);
+  if (!count.number || *count.number < 1) return reject(list);  // none beyond 32 bits either
   // A failed pass keeps the intervals added before it.
-  if (!appendIntervalPairs(args, *note, count.number, ctx.msg->timeUnits->dateFormat, ctx.error)) {
+  if (!appendIntervalPairs(args, *note, *count.number, ctx.msg->timeUnits->dateFormat, ctx.error)) {
     return reject(list);
   }
   return accept(list);

@@ -9,15 +9,15 @@ namespace {
 
 // A note number and a message, as ADD and MODIFY read them.
 struct NumberAndMessage {
-  int32_t number;
+  FieldNumber number;
   const char *message;
 };
 
 // Reads the number field and the message field; both must be present and
 // the number must pass the leading-digit test.
 NumberAndMessage readNumberAndMessage(ArgumentReader &args) {
-  const int32_t number = args.number(args.quoted());  // spaces before the quote are allowed
-  const char *message = args.require(args.quoted());  // without a closing quote: to the end
+  const FieldNumber number = args.number(args.quoted());  // spaces before the quote are allowed
+  const char *message = args.require(args.quoted());      // without a closing quote: to the end
   return {number, message};
 }
 
@@ -25,7 +25,7 @@ NumberAndMessage readNumberAndMessage(ArgumentReader &args) {
 
 CommandOutcome labelAdd(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
   const NumberAndMessage read = readNumberAndMessage(args);
-  if (args.failed()) return reject(list);
+  if (args.failed() || !read.number) return reject(list);  // no note is made beyond 32 bits
   if (findNoteByNumber(list, read.number, ctx.error) != nullptr) {
     return reject(list);  // numbers in use are refused
   }
@@ -37,7 +37,7 @@ CommandOutcome labelAdd(const CommandContext &ctx, NoteList list, ArgumentReader
     return reject(list);
   }
   note->message = copy;
-  note->noteNumber = read.number;  // replaces the provisional number
+  note->noteNumber = *read.number;  // replaces the provisional number
   return accept(list);
 }
 

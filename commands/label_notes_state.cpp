@@ -54,8 +54,10 @@ CommandOutcome labelDelete(const CommandContext &ctx, NoteList list, ArgumentRea
   if (args.failed()) return reject(list);
   if (target.isKeyword) {
     KyUtListClear(list, ctx.error);
+  } else if (target.number) {
+    removeNoteByNumber(list, *target.number, ctx.error);
   } else {
-    removeNoteByNumber(list, target.number, ctx.error);
+    return accept(list);  // beyond 32 bits: no note to remove, as for a missing one
   }
   // A removal the list reports as failed (such as of a missing note) is
   // still accepted, but does not redraw.

@@ -8,9 +8,9 @@ namespace kygx {
 
 CommandOutcome registerNote(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
   args.skipSpaces();
-  const int32_t number = args.number(args.quoted());  // everything before the first quote
+  const FieldNumber number = args.number(args.quoted());  // everything before the first quote
   const char *message = args.require(args.quoted());
-  if (args.failed()) return reject(list);
+  if (args.failed() || !number) return reject(list);  // no note is made beyond 32 bits
 
   NoteItem *note = nullptr;
   if (list == nullptr) {
@@ -32,7 +32,7 @@ CommandOutcome registerNote(const CommandContext &ctx, NoteList list, ArgumentRe
   }
   releaseAndForget(note->message, ctx.error);
   note->message = copy;
-  note->noteNumber = number;
+  note->noteNumber = *number;
   return accept(list);
 }
 

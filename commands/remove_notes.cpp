@@ -6,10 +6,11 @@ namespace kygx {
 
 CommandOutcome removeNote(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
   args.skipSpaces();
-  const int32_t number = args.number(args.word(kDelimitSpace));
+  const FieldNumber number = args.number(args.word(kDelimitSpace));
   if (args.failed()) return reject(list);
-  if (list == nullptr) return accept(list);
-  removeNoteByNumber(list, number, ctx.error);
+  // No list, or a number beyond 32 bits that no note has: nothing to remove.
+  if (list == nullptr || !number) return accept(list);
+  removeNoteByNumber(list, *number, ctx.error);
   // Accepted either way; only a removal the list reports clean redraws.
   return *ctx.error == 0 ? acceptAndRedraw(list) : accept(list);
 }

@@ -8,14 +8,17 @@ namespace kygx {
 
 CommandOutcome setNoteInterval(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
   args.skipSpaces();
-  const int32_t number = args.number(args.word(kDelimitSpace));
+  const FieldNumber number = args.number(args.word(kDelimitSpace));
   args.require(args.rest());
   if (args.failed()) return reject(list);
   args.skipSpaces();
   // The count and whatever precedes the first quote; the pair text is the
   // rest after that quote.
-  const int32_t count = args.number(args.quoted());
+  const FieldNumber count = args.number(args.quoted());
   if (args.failed()) return reject(list);
+  // Beyond 32 bits the number cannot name the note to create, nor the count
+  // be used: nothing changes, no list is created.
+  if (!number || !count) return reject(list);
 
   NoteItem *note = nullptr;
   if (list == nullptr) {
@@ -24,15 +27,15 @@ CommandOutcome setNoteInterval(const CommandContext &ctx, NoteList list, Argumen
   } else {
     note = findNoteByNumber(list, number, ctx.error);
   }
-  if (count < 1) return accept(list);  // a list created above stays
+  if (*count < 1) return accept(list);  // a list created above stays
 
   if (note == nullptr) {
     note = noteAddItem(ctx.object, list, 0, ctx.error);
     if (note == nullptr) return reject(list);
-    note->noteNumber = number;
+    note->noteNumber = *number;
   }
   // A failed pass keeps the note and the intervals added before it.
-  if (!appendIntervalPairs(args, *note, count, ctx.msg->timeUnits->dateFormat, ctx.error)) {
+  if (!appendIntervalPairs(args, *note, *count, ctx.msg->timeUnits->dateFormat, ctx.error)) {
     return reject(list);
   }
   return accept(list);

@@ -22,7 +22,7 @@ CommandOutcome setNoteLabel(const CommandContext &ctx, NoteList list, ArgumentRe
   const char *numberText = args.word(kDelimitSpace);
   char *keyword = args.rest();  // begins right after the one space that ended the number
   if (list == nullptr) return reject(list);
-  const int32_t number = args.decimal(numberText);  // a text without digits is note 0
+  const FieldNumber number = args.decimal(numberText);  // a text without digits is note 0
   const int match = args.keyword(keyword, kLabelKeywords);
   if (args.failed()) return reject(list);
   NoteItem *note = findNoteByNumber(list, number, ctx.error);
@@ -36,7 +36,7 @@ CommandOutcome setNote(const CommandContext &ctx, NoteList list, ArgumentReader 
   args.skipSpaces();
   const char *numberText = args.word(kDelimitSpace);
   char *keyword = args.require(args.word(kDelimitSpaceNewline));
-  const int32_t number = args.number(numberText);
+  const FieldNumber number = args.number(numberText);
   if (args.failed()) return reject(list);
   // Without a note list the command is accepted once its two tokens have
   // passed; the keyword is then not examined and nothing changes.
