@@ -60,7 +60,7 @@ class ArgumentReader : public TokenCursor {
   FieldNumber decimal(const char *field) {
     int32_t value = 0;
     if (!check(field != nullptr)) return value;
-    if (!plainDecimal(field, value)) return std::nullopt;
+    if (!plainDecimalToInt(field, value)) return std::nullopt;
     return value;
   }
 
