@@ -24,7 +24,7 @@ inline uint64_t appendDigit(uint64_t value, int digit, uint64_t cap) {
 enum class DigitTest {
   kFails,      // the first character is not a digit 0 to 9
   kPasses,     // the leading digits form a 32-bit signed value
-  kOverflows,  // the leading digits exceed INT32_MAX: treated as a failure
+  kOverflows,  // the leading digits exceed INT32_MAX: passes, but names no number
 };
 
 // Leading-digit test of `token`: on kPasses `value` is the number formed by
