@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "host_memory.h"
+#include "new_records.h"
 #include "single_word_commands.h"
 
 namespace kygx {
@@ -18,14 +19,13 @@ constexpr std::size_t kCountTextCapacity = 13;
 // line, then the list) holding owned copies of the header and of
 // `countText`; null, with nothing left allocated, when the host cannot.
 KyUtList formattedReply(const char *countText, int32_t *error) {
-  KyUtList lines = KyUtListCreate(nullptr, nullptr, KY_UT_LIST_ORDERED, error);
+  KyUtList lines = newTextList(error);
   if (lines == nullptr) return nullptr;
   char *header = ownedCopy(kCountReplyHeader, error);
   char *count = header != nullptr ? ownedCopy(countText, error) : nullptr;
   if (count != nullptr) {
-    // The list holds them from here on; the adds' results are not examined.
-    KyUtListAdd(header, lines, error);
-    KyUtListAdd(count, lines, error);
+    giveToList(header, lines, error);
+    giveToList(count, lines, error);
     return lines;
   }
   // Without a release callback the list frees only itself; the lines are ours.

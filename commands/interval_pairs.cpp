@@ -1,6 +1,6 @@
 #include "interval_pairs.h"
 
-#include "host_memory.h"
+#include "new_records.h"
 
 namespace kygx {
 namespace {
@@ -12,17 +12,15 @@ bool appendInterval(NoteItem &note, const char *startText, const char *stopText,
                     int32_t *error) {
   const bool createdList = note.intervals == nullptr;
   if (createdList) {
-    note.intervals = KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, error);
+    note.intervals = newIntervalList(error);
     if (note.intervals == nullptr) return false;
   }
-  auto *interval = static_cast<IntervalItem *>(KyUtMemAlloc(1, sizeof(IntervalItem), error));
+  IntervalItem *interval = newInterval(IntervalBlock::kRecord, error);
   if (interval != nullptr) {
-    interval->extra = 0;
     // Conversion errors are not examined: the interval keeps what came back.
     interval->start = KyUtTextToTime(startText, dateFormat, error);
     interval->stop = KyUtTextToTime(stopText, dateFormat, error);
-    interval->mode = KY_INTERVAL_MODE;
-    KyUtListAdd(interval, note.intervals, error);  // the list owns it; result not examined
+    giveToList(interval, note.intervals, error);
     return true;
   }
   if (createdList) {

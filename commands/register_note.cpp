@@ -1,5 +1,6 @@
 // REGISTERNOTE: creates a note with a message, or replaces its message.
 #include "host_memory.h"
+#include "new_records.h"
 #include "note_list.h"
 #include "note_lookup.h"
 #include "single_word_commands.h"
@@ -14,7 +15,7 @@ CommandOutcome registerNote(const CommandContext &ctx, NoteList list, ArgumentRe
 
   NoteItem *note = nullptr;
   if (list == nullptr) {
-    list = KyUtListCreate(noteRelease, noteCompare, KY_UT_LIST_ORDERED, ctx.error);
+    list = newNoteList(ctx.error);
     if (list == nullptr) return reject(list);
   } else {
     note = findNoteByNumber(list, number, ctx.error);

@@ -1,12 +1,13 @@
 #include "note_list.h"
 
 #include "host_memory.h"
+#include "new_records.h"
 
 namespace kygx {
 
 NoteList noteInit() {
   int32_t error = 0;  // the creation's word is neither examined nor reported
-  return KyUtListCreate(noteRelease, noteCompare, KY_UT_LIST_ORDERED, &error);
+  return newNoteList(&error);
 }
 
 NoteItem *noteAddItem(KyObject, NoteList noteList, int32_t, int32_t *error) {
@@ -16,20 +17,16 @@ NoteItem *noteAddItem(KyObject, NoteList noteList, int32_t, int32_t *error) {
     *error = local;
     return nullptr;
   }
-  auto *note = static_cast<NoteItem *>(KyUtMemAlloc(1, sizeof(NoteItem), &local));
+  NoteItem *note = newNote(&local);
   if (note == nullptr) {
     *error = local;  // the host's failure word
     return nullptr;
   }
-  note->status = NoteStatusInterval;
-  note->suppressLabel = 0;
-  note->message = nullptr;
-  note->intervals = nullptr;
   // Counted before the add; the count plus one in the host's 32-bit
   // arithmetic, so a count of INT32_MAX gives INT32_MIN instead of overflowing.
   const auto count = static_cast<uint32_t>(KyUtListCount(noteList, &local));
   note->noteNumber = static_cast<int32_t>(count + 1u);
-  KyUtListAdd(note, noteList, &local);  // the list owns it; the result is not examined
+  giveToList(note, noteList, &local);
   *error = local;
   return note;
 }

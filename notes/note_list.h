@@ -14,8 +14,8 @@ NoteList noteInit();
 // Appends a new note (status Interval, no label flag, message or intervals,
 // number = count + 1) to `noteList` and returns it; `error` gets the host's
 // word. A null list creates nothing and returns null with error 0; a failed
-// allocation returns null and adds nothing. The add's result is not examined:
-// the note is the list's once handed to KyUtListAdd.
+// allocation returns null and adds nothing. The note is the list's once
+// added (giveToList), whatever the add returns.
 NoteItem *noteAddItem(KyObject object, NoteList noteList, int32_t reserved, int32_t *error);
 
 // Release callback of note lists: frees the intervals, the message, then the

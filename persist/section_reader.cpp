@@ -6,6 +6,7 @@
 
 #include "char_class.h"
 #include "host_memory.h"
+#include "new_records.h"
 #include "note_list.h"
 #include "number_scan.h"
 #include "section_input.h"
@@ -178,8 +179,7 @@ bool SectionReader::readIntervalBlock() {
       KyUtListFree(open_->intervals, &error_);
       open_->intervals = nullptr;
     }
-    open_->intervals =
-        KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error_);
+    open_->intervals = newIntervalList(&error_);
     failed(open_->intervals);
   }
   for (;;) {
@@ -204,26 +204,18 @@ bool SectionReader::readIntervalBlock() {
 void SectionReader::addInterval(double start, double stop) {
   if (open_ == nullptr || open_->intervals == nullptr) return;  // not built: dropped
   KyUtList intervals = open_->intervals;
-  auto *item = static_cast<IntervalItem *>(
-      static_cast<void *>(KyUtMemAllocText(1, sizeof(IntervalItem), &error_)));
+  IntervalItem *item = newInterval(IntervalBlock::kText, &error_);
   if (failed(item)) return;  // this interval is dropped
   item->start = start;
   item->stop = stop;
-  item->mode = KY_INTERVAL_MODE;
-  item->extra = 0;
-  KyUtListAdd(item, intervals, &error_);  // the list owns it; the result is not examined
+  giveToList(item, intervals, &error_);
 }
 
 void SectionReader::openNote() {
   discardOpenNote();
   noteOpen_ = true;
-  open_ = static_cast<NoteItem *>(KyUtMemAlloc(1, sizeof(NoteItem), &error_));
-  if (failed(open_)) return;  // read all the same, then dropped at its end
-  open_->status = NoteStatusInterval;
-  open_->noteNumber = 0;
-  open_->suppressLabel = 0;
-  open_->message = nullptr;
-  open_->intervals = nullptr;
+  open_ = newNote(&error_);
+  failed(open_);  // read all the same, then dropped at its end
 }
 
 void SectionReader::closeNote() {
@@ -235,7 +227,7 @@ void SectionReader::closeNote() {
     noteRelease(note, &error_);  // no list reaches the caller: the note is still ours
     return;
   }
-  KyUtListAdd(note, target_, &error_);  // the list owns it; the result is not examined
+  giveToList(note, target_, &error_);
 }
 
 void SectionReader::discardOpenNote() {

@@ -220,6 +220,17 @@ void KY_CALL KyUtListApply(KyUtList list, KyUtApplyFn function, int32_t argument
   record("ListApply", nameOf(list) + "," + functionName + "," + std::to_string(argument), error);
 }
 
+// The interval list's callbacks: the note store's constructors name them; no
+// operation under test makes an interval list, so they only record a call.
+void KY_CALL KyUtIntervalFree(void *interval, int32_t *error) {
+  record("IntervalFree", nameOf(interval), error);
+}
+
+int32_t KY_CALL KyUtIntervalCmp(const void *, const void *) {
+  record("IntervalCmp", "", nullptr);
+  return 0;
+}
+
 void KY_CALL KyUtIntervalShiftEpoch(void *interval, int32_t epochChange, int32_t *error) {
   record("IntervalShiftEpoch", nameOf(interval) + "," + std::to_string(epochChange), error);
 }

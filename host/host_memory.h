@@ -1,6 +1,7 @@
-// Small helpers over the host's memory service that every subsystem uses.
-#ifndef KYGX_NOTES_HOST_MEMORY_H
-#define KYGX_NOTES_HOST_MEMORY_H
+// The plug-in's own helpers over the host's memory service, used by every
+// subsystem: owned copies of texts, and a release that forgets its variable.
+#ifndef KYGX_HOST_HOST_MEMORY_H
+#define KYGX_HOST_HOST_MEMORY_H
 
 #include <cstddef>
 #include <cstdint>
@@ -31,4 +32,4 @@ char *ownedCopyOf(const char *text, std::size_t length, int32_t *error);
 
 }  // namespace kygx
 
-#endif  // KYGX_NOTES_HOST_MEMORY_H
+#endif  // KYGX_HOST_HOST_MEMORY_H
