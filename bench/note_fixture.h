@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kygfxutil.h"
+#include "ky_host.h"
 
 namespace kygx::bench {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kygfxutil.h"
+#include "ky_host.h"
 
 namespace kygx::bench {
 

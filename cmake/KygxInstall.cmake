@@ -29,7 +29,7 @@ endif()
 
 if(WIN32)
   include(KygxMsvcImportLib)
-  install(FILES ${PROJECT_SOURCE_DIR}/module/KyGfxUtil.def DESTINATION lib
+  install(FILES ${KYGX_DEF_FILE} DESTINATION lib
           COMPONENT development)
   if(TARGET kygx_msvc_import_lib)
     install(FILES ${KYGX_MSVC_IMPORT_LIB} DESTINATION lib COMPONENT development)

@@ -1,18 +1,13 @@
-/* Calling convention and linkage of the host's services and of the plug-in's
- * exports.
+/* Calling convention and linkage of the host's services.
  *
- * KY_CALL is the platform's standard calling convention on 32-bit Windows
- * (__stdcall) and nothing elsewhere. Every host service, every list callback
- * and every export of the plug-in uses it, so a function pointer taken from
- * one side can be called from the other. */
+ * KY_CALL is the public header's KYGX_CALL: every host service, every list
+ * callback and every export of the plug-in uses it. */
 #ifndef KY_HOST_CALLCONV_H
 #define KY_HOST_CALLCONV_H
 
-#if defined(_WIN32) && !defined(_WIN64)
-#define KY_CALL __stdcall
-#else
-#define KY_CALL
-#endif
+#include "kygfxutil.h"
+
+#define KY_CALL KYGX_CALL
 
 #ifdef __cplusplus
 #define KY_EXTERN_C_BEGIN extern "C" {
@@ -30,13 +25,6 @@
 #else
 #define KY_EXPORT __attribute__((visibility("default")))
 #define KY_IMPORT
-#endif
-
-/* Compile-time checks usable from C and C++. */
-#ifdef __cplusplus
-#define KY_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
-#else
-#define KY_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
 #endif
 
 #endif /* KY_HOST_CALLCONV_H */

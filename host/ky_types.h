@@ -17,14 +17,7 @@
 
 KY_EXTERN_C_BEGIN
 
-/* The error word of the host services. */
-typedef int32_t KyErrorWord;
-
-/* Handle of a host list. */
-typedef struct KyUtListRec *KyUtList;
-
-/* Handle of a host graphics object. */
-typedef void *KyObject;
+/* KyUtList and KyObject, the handles, are the public header's. */
 
 /* Release callback of a list: releases one element; may write the error word. */
 typedef void(KY_CALL *KyUtReleaseFn)(void *element, int32_t *error);

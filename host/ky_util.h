@@ -63,15 +63,9 @@ KYUTIL_API void *KY_CALL KyUtListNext(KyUtList list, int32_t *error);
 KYUTIL_API void KY_CALL KyUtListApply(KyUtList list, KyUtApplyFn function, int32_t argument,
                                       int32_t *error);
 
-/* The host's interval record; `mode` is 3 and `extra` 0 as the plug-in builds
- * it. Closed: it contains every time t with start <= t <= stop. */
-typedef struct IntervalItem {
-  double start;
-  double stop;
-  int32_t mode;
-  int32_t extra;
-} IntervalItem;
-
+/* The `mode` of every IntervalItem (the public header's record) that the
+ * plug-in builds; `extra` is 0. Closed: an interval contains every time t
+ * with start <= t <= stop. */
 enum { KY_INTERVAL_MODE = 3 };
 
 /* Release callback of interval lists: frees an IntervalItem of either allocator. */

@@ -1,9 +1,8 @@
-# Fails unless the plug-in's dynamic symbol table defines exactly the
-# thirteen exports. Run as: cmake -DNM=<nm> -DLIBRARY=<file> -P check_exports.cmake
-set(expected
-  KyGxNoteAddItem KyGxNoteFreeListElem KyGxNoteInit KyGxNoteInquireDraw KyGxNoteListCmp
-  KyGxNoteListFree KyGxNoteLoad KyGxNoteOldLoad KyGxNoteRetrieve KyGxNoteSave
-  KyGxNoteSupressLabel KyGxNoteUpdateEpoch KyNoteNewRmtMsgHdlr)
+# Fails unless the plug-in's dynamic symbol table defines exactly the exports
+# of the export list. Run as:
+#   cmake -DNM=<nm> -DLIBRARY=<file> -DEXPORT_LIST=<module/exports.cmake> -P check_exports.cmake
+include(${EXPORT_LIST})
+kygx_export_rows(expected ordinals bytes)
 
 execute_process(
   COMMAND ${NM} -D --defined-only ${LIBRARY}
@@ -32,7 +31,8 @@ if(NOT found STREQUAL expected)
   if(found)
     list(REMOVE_ITEM missing ${found})
   endif()
-  message(FATAL_ERROR "dynamic symbols differ from the thirteen exports\n"
+  message(FATAL_ERROR "dynamic symbols differ from the export list\n"
                       "  not exported: ${missing}\n  exported besides: ${extra}")
 endif()
-message(STATUS "exactly the thirteen exports")
+list(LENGTH expected count)
+message(STATUS "exactly the ${count} exports of the list")
