@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench_rows.h"
-#include "ky_host.h"
+#include "kygfxutil_host.h"
 #include "note_fixture.h"
 
 namespace kygx::bench {

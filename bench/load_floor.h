@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "ky_host.h"
+#include "kygfxutil_host.h"
 
 namespace kygx::bench {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ky_host.h"
+#include "kygfxutil_host.h"
 
 namespace kygx::bench {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Compiles the public header's users with each compiler given, under every
-# standard the header promises (C99, C11, C17; C++11 to C++20), with the
+# Compiles the public headers' users with each compiler given, under every
+# standard the headers promise (C99, C11, C17; C++11 to C++20), with the
 # project's warnings as errors:
 #
 #   check_header.sh INCLUDE_DIR VERSION LANG:COMMAND...
@@ -47,10 +47,13 @@ for toolchain in "$@"; do
     *) echo "check_header: unknown language in $toolchain" >&2; exit 2 ;;
   esac
   for std in "${standards[@]}"; do
-    for source in header_use.c host_records_use.c; do
+    for source in header_use.c host_header_use.c host_records_use.c; do
       run pass "" "${compiler[@]}" "${language[@]}" "-std=$std" "${flags[@]}" "$here/$source"
     done
   done
+  # As the host's libraries compile it, exporting the services.
+  run pass "" "${compiler[@]}" "${language[@]}" "${flags[@]}" -DKYUTIL_BUILDING -DKYUTMEM_BUILDING \
+    -DKYUTOM_BUILDING "$here/host_header_use.c"
   # The layout checks hold on 32-bit targets, the host's.
   echo 'typedef char probe[sizeof(void *) == 4 ? 1 : -1];' >"$scratch/probe.c"
   if "${compiler[@]}" -x c -fsyntax-only "$scratch/probe.c" >/dev/null 2>&1; then

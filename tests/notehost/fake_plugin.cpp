@@ -4,7 +4,7 @@
 //    resolves, so notehost must refuse it before running anything;
 //  - otherwise: all thirteen exports, but KyGxNoteListFree frees nothing, so
 //    the notes of a run leak and --check-leaks must report them.
-#include "ky_host.h"
+#include "kygfxutil_host.h"
 
 extern "C" {
 

@@ -6,8 +6,7 @@
 
 // notehost is the plug-in's host: beside the exports (kygfxutil.h) it uses
 // the host's services that the plug-in uses, from the stand-in.
-#include "ky_host.h"
-#include "kygfxutil.h"
+#include "kygfxutil_host.h"
 
 namespace notehost {
 
