@@ -8,6 +8,8 @@
 # VERSION (MAJOR.MINOR.PATCH) is the project's: the header's version macros
 # must give it.
 # LANG is c or c++; COMMAND the compiler with any target options, as words.
+# LANG win64 names a compiler for 64-bit Windows, which must fail to compile
+# the header with its message that the plug-in is a 32-bit DLL.
 # On a 32-bit target a host record laid out differently must fail the
 # compile. Prints each compile and fails when any went wrong.
 set -uo pipefail
@@ -44,6 +46,10 @@ for toolchain in "$@"; do
   case "$lang" in
     c) standards=(c99 c11 c17) language=(-x c) ;;
     c++) standards=(c++11 c++14 c++17 c++20) language=(-x c++) ;;
+    win64)
+      run fail "is a 32-bit Windows DLL" "${compiler[@]}" -x c "${flags[@]}" "$here/header_use.c"
+      continue
+      ;;
     *) echo "check_header: unknown language in $toolchain" >&2; exit 2 ;;
   esac
   for std in "${standards[@]}"; do
