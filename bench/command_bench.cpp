@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench_rows.h"
-#include "kygfxutil.h"
+#include "kygfxutil_host.h"
 #include "note_fixture.h"
 
 namespace kygx::bench {
@@ -118,7 +118,7 @@ class CommandCase {
   // note; returns the note found.
   NoteItem *copyAndFind() {
     copyArguments();
-    NoteKey key{};
+    NoteItem key{};  // a key: only noteNumber is read
     key.noteNumber = last_->noteNumber;
     int32_t error = 0;
     return static_cast<NoteItem *>(KyUtListFind(&key, list_.get(), &error));

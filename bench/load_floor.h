@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "kygfxutil.h"
+#include "kygfxutil_host.h"
 
 namespace kygx::bench {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kygfxutil.h"
+#include "kygfxutil_host.h"
 
 namespace kygx::bench {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kygfxutil.h"
+#include "kygfxutil_host.h"
 
 namespace kygx::bench {
 

@@ -1,6 +1,6 @@
 # What `cmake --install` lays out for a host developer, by component:
 #   runtime      bin/KyGfxUtil.dll (Windows) or lib/KyGfxUtil.so
-#   development  include/kygfxutil.h; on Windows lib/libKyGfxUtil.dll.a,
+#   development  include/kygfxutil*.h; on Windows lib/libKyGfxUtil.dll.a,
 #                lib/KyGfxUtil.lib (MSVC-style) and lib/KyGfxUtil.def; on
 #                Linux a CMake package (KyGfxUtil::KyGfxUtil) and KyGfxUtil.pc
 #   doc          share/doc/KyGfxUtil/: README, LICENSE, CHANGELOG and docs/
@@ -17,8 +17,9 @@ install(TARGETS KyGfxUtil EXPORT KyGfxUtilTargets
   RUNTIME DESTINATION bin COMPONENT runtime
   LIBRARY DESTINATION lib COMPONENT runtime
   ARCHIVE DESTINATION lib COMPONENT development)
-install(FILES ${PROJECT_BINARY_DIR}/include/kygfxutil.h DESTINATION include
-        COMPONENT development)
+install(FILES ${PROJECT_BINARY_DIR}/include/kygfxutil.h
+              ${PROJECT_BINARY_DIR}/include/kygfxutil_host.h
+        DESTINATION include COMPONENT development)
 
 install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${KYGX_DOC_DIR} COMPONENT doc)
 install(DIRECTORY docs/ DESTINATION ${KYGX_DOC_DIR}/docs COMPONENT doc)
@@ -29,7 +30,7 @@ endif()
 
 if(WIN32)
   include(KygxMsvcImportLib)
-  install(FILES ${PROJECT_SOURCE_DIR}/module/KyGfxUtil.def DESTINATION lib
+  install(FILES ${KYGX_DEF_FILE} DESTINATION lib
           COMPONENT development)
   if(TARGET kygx_msvc_import_lib)
     install(FILES ${KYGX_MSVC_IMPORT_LIB} DESTINATION lib COMPONENT development)

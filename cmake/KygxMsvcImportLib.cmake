@@ -10,9 +10,9 @@ if(NOT KYGX_LLVM_DLLTOOL)
 endif()
 set(KYGX_MSVC_IMPORT_LIB ${PROJECT_BINARY_DIR}/lib/KyGfxUtil.lib)
 add_custom_command(OUTPUT ${KYGX_MSVC_IMPORT_LIB}
-  COMMAND ${KYGX_LLVM_DLLTOOL} -m i386 -k -d ${PROJECT_SOURCE_DIR}/module/KyGfxUtil.def
+  COMMAND ${KYGX_LLVM_DLLTOOL} -m i386 -k -d ${KYGX_DEF_FILE}
           -D KyGfxUtil.dll -l ${KYGX_MSVC_IMPORT_LIB}
-  DEPENDS ${PROJECT_SOURCE_DIR}/module/KyGfxUtil.def
+  DEPENDS ${KYGX_DEF_FILE}
   COMMENT "MSVC-style import library KyGfxUtil.lib"
   VERBATIM)
 add_custom_target(kygx_msvc_import_lib ALL DEPENDS ${KYGX_MSVC_IMPORT_LIB})

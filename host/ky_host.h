@@ -1,18 +1,22 @@
-/* Everything the plug-in uses of its host: the services of KyUtil, KyUtMem
- * and KyUtOM, and the host's records. */
+/* Everything the plug-in uses of its host. The services of KyUtil, KyUtMem
+ * and KyUtOM and the records are declared, with their contracts, once: in the
+ * public headers kygfxutil_host.h and kygfxutil.h. This header adds only the
+ * short spellings that the plug-in's code, the stand-in and the tools use. */
 #ifndef KY_HOST_H
 #define KY_HOST_H
 
-#include "ky_records.h"
-#include "ky_ut_mem.h"
-#include "ky_ut_om.h"
-#include "ky_util.h"
+#include "kygfxutil_host.h"
 
-/* IntervalItem as the host lays it out. */
-KY_STATIC_ASSERT(sizeof(IntervalItem) == 24, "IntervalItem is 24 bytes");
-KY_STATIC_ASSERT(offsetof(IntervalItem, start) == 0, "IntervalItem.start");
-KY_STATIC_ASSERT(offsetof(IntervalItem, stop) == 8, "IntervalItem.stop");
-KY_STATIC_ASSERT(offsetof(IntervalItem, mode) == 16, "IntervalItem.mode");
-KY_STATIC_ASSERT(offsetof(IntervalItem, extra) == 20, "IntervalItem.extra");
+#define KY_CALL KYGX_CALL
+#define KY_EXPORT KYGX_HOST_EXPORT
+#define KY_IMPORT KYGX_HOST_IMPORT
+
+#ifdef __cplusplus
+#define KY_EXTERN_C_BEGIN extern "C" {
+#define KY_EXTERN_C_END }
+#else
+#define KY_EXTERN_C_BEGIN
+#define KY_EXTERN_C_END
+#endif
 
 #endif /* KY_HOST_H */

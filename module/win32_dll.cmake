@@ -1,8 +1,8 @@
 # The plug-in as the Windows DLL a host of any age loads (included from
 # module/CMakeLists.txt on Windows only).
 #
-# - Exports: the module-definition file alone, by undecorated name at the
-#   ordinals it gives (cmake/KygxDllExports.cmake).
+# - Exports: the module-definition file made from the export list alone, by
+#   undecorated name at the ordinals it gives (cmake/KygxDllExports.cmake).
 # - Start-up: none of the C runtime's (-nostartfiles). Its DLL start-up code
 #   brings a TLS directory, and Windows keeps sending thread notifications
 #   to a DLL with static TLS. DllMain in dll_main.cpp is the entry point the
@@ -18,7 +18,7 @@
 include(KygxDllExports)
 enable_language(RC)
 
-kygx_dll_exports(KyGfxUtil ${CMAKE_CURRENT_SOURCE_DIR}/KyGfxUtil.def)
+kygx_dll_exports(KyGfxUtil ${KYGX_DEF_FILE})
 
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/version.rc
                @ONLY)

@@ -24,7 +24,10 @@
  *     interval changed in place after the index was taken (through a pointer
  *     kept from an earlier call) is not seen until then: change intervals
  *     through KyUtListApply, as the plug-in's epoch shift does, or fetch them
- *     again with next or find before changing them. */
+ *     again with next or find before changing them.
+ *  7. KyUtIntervalShiftEpoch reads `epochChange` as the whole number of
+ *     seconds by which the epoch moved: start and stop move the other way by
+ *     that amount. KyUtIntervalCmp orders by start, then stop. */
 #ifndef KY_STANDIN_H
 #define KY_STANDIN_H
 

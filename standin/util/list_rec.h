@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "interval_index.h"
-#include "ky_types.h"
+#include "ky_host.h"
 
 // Elements in the order of addition (both kinds walk that way); `cursor` is
 // the index of the element the next KyUtListNext returns. `timeIndex` serves

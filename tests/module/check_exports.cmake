@@ -1,38 +1,11 @@
-# Fails unless the plug-in's dynamic symbol table defines exactly the
-# thirteen exports. Run as: cmake -DNM=<nm> -DLIBRARY=<file> -P check_exports.cmake
-set(expected
-  KyGxNoteAddItem KyGxNoteFreeListElem KyGxNoteInit KyGxNoteInquireDraw KyGxNoteListCmp
-  KyGxNoteListFree KyGxNoteLoad KyGxNoteOldLoad KyGxNoteRetrieve KyGxNoteSave
-  KyGxNoteSupressLabel KyGxNoteUpdateEpoch KyNoteNewRmtMsgHdlr)
+# Fails unless the plug-in's dynamic symbol table defines exactly the exports
+# of the export list. Run as:
+#   cmake -DNM=<nm> -DLIBRARY=<file> -DEXPORT_LIST=<module/exports.cmake> -P check_exports.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/symbols.cmake)
+include(${EXPORT_LIST})
+kygx_export_rows(expected ordinals bytes)
 
-execute_process(
-  COMMAND ${NM} -D --defined-only ${LIBRARY}
-  OUTPUT_VARIABLE table
-  RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${LIBRARY}: ${result}")
-endif()
-
-# Each line is "<value> <type> <name>[@version]"; keep the names.
-string(REGEX REPLACE "\n$" "" table "${table}")
-string(REPLACE "\n" ";" lines "${table}")
-set(found)
-foreach(line IN LISTS lines)
-  if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] ([^ @]+)")
-    list(APPEND found ${CMAKE_MATCH_1})
-  endif()
-endforeach()
-list(SORT found)
-list(SORT expected)
-
-if(NOT found STREQUAL expected)
-  set(extra ${found})
-  list(REMOVE_ITEM extra ${expected})
-  set(missing ${expected})
-  if(found)
-    list(REMOVE_ITEM missing ${found})
-  endif()
-  message(FATAL_ERROR "dynamic symbols differ from the thirteen exports\n"
-                      "  not exported: ${missing}\n  exported besides: ${extra}")
-endif()
-message(STATUS "exactly the thirteen exports")
+kygx_dynamic_symbols(found --defined-only "^[0-9a-fA-F]* *[A-Za-z] ([^ @]+)")
+kygx_expect_same_names("the dynamic symbols and the export list" "${expected}" "${found}")
+list(LENGTH expected count)
+message(STATUS "exactly the ${count} exports of the list")

@@ -1,32 +1,27 @@
-"""Checks that a DLL exports exactly the plug-in's thirteen functions, by
-undecorated name, at their fixed ordinals, and prints the table it read.
+"""Checks that a DLL exports exactly the functions that the public header
+lists, by undecorated name, at the header's ordinals (KYGX_ORDINAL_<name>),
+and prints the table it read.
 
-Usage: check_exports.py <dll> [<Markdown file that shows the listing>]"""
+Usage: check_exports.py <dll> <kygfxutil.h> [<Markdown file that shows the
+listing>]"""
 
 import os
+import re
 import sys
 
 import pe_image
 
-# The host finds the plug-in's functions by these names or ordinals.
-EXPECTED = {
-    1: "KyGxNoteAddItem",
-    2: "KyGxNoteInit",
-    3: "KyGxNoteSave",
-    4: "KyGxNoteLoad",
-    5: "KyGxNoteInquireDraw",
-    6: "KyGxNoteFreeListElem",
-    7: "KyGxNoteListCmp",
-    8: "KyGxNoteListFree",
-    10: "KyGxNoteRetrieve",
-    11: "KyGxNoteSupressLabel",
-    12: "KyGxNoteUpdateEpoch",
-    13: "KyNoteNewRmtMsgHdlr",
-    14: "KyGxNoteOldLoad",
-}
+_ORDINAL = re.compile(r"^#define KYGX_ORDINAL_(\w+) (\d+)$", re.M)
 
 
-def main(dll, doc=None):
+def header_exports(header):
+    """Returns {ordinal: name} as the header's ordinal macros give them."""
+    with open(header, encoding="utf-8") as text:
+        return {int(ordinal): name for name, ordinal in _ORDINAL.findall(text.read())}
+
+
+def main(dll, header, doc=None):
+    expected = header_exports(header)
     base, slots, names = pe_image.exports(pe_image.load(dll))
     lines = [f"export table of {os.path.basename(dll)} (ordinal base {base}):"]
     for ordinal in sorted(set(slots) | set(names)):
@@ -37,11 +32,11 @@ def main(dll, doc=None):
     faults = pe_image.listing_faults(lines, doc)
     if base != 1:
         faults.append(f"ordinal base is {base}, not 1")
-    for ordinal in sorted(set(EXPECTED) | set(names)):
-        want, got = EXPECTED.get(ordinal), names.get(ordinal)
+    for ordinal in sorted(set(expected) | set(names)):
+        want, got = expected.get(ordinal), names.get(ordinal)
         if want != got:
             faults.append(f"ordinal {ordinal}: exported {got!r}, expected {want!r}")
-    for ordinal in sorted(set(slots) - set(EXPECTED)):
+    for ordinal in sorted(set(slots) - set(expected)):
         faults.append(f"ordinal {ordinal} has an address but the plug-in assigns it none")
     for ordinal, kind in sorted(slots.items()):
         if kind != "Export":

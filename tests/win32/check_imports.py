@@ -1,13 +1,15 @@
 """Checks a DLL's import table: from Windows' own DLLs only the functions
 allowed below, each of which Windows XP SP3's KERNEL32.dll and msvcrt.dll
-export (every one dates from Windows 2000 or earlier); from the host's
-libraries only their services, by undecorated name, as a host's libraries
-export them; nothing from any other DLL (no compiler runtime or threading
-DLL). Prints the table it read.
+export (every one dates from Windows 2000 or earlier); from each host library
+exactly the services that the shipped host header declares for it, by
+undecorated name, as a host's libraries export them; nothing from any other
+DLL (no compiler runtime or threading DLL). Prints the table it read.
 
-Usage: check_imports.py <dll> [<Markdown file that shows the listing>]"""
+Usage: check_imports.py <dll> <kygfxutil_host.h> [<Markdown file that shows
+the listing>]"""
 
 import os
+import re
 import sys
 import textwrap
 
@@ -38,12 +40,42 @@ ALLOWED = {
     },
 }
 
-# The host's libraries: their services, never the stand-in's test controls.
-HOST_LIBRARIES = {"kyutil.dll", "kyutmem.dll", "kyutom.dll"}
-HOST_PREFIX = "KyUt"
+# The host's libraries by the linkage macro that the host header declares
+# their services with: their services, never the stand-in's test controls.
+HOST_LIBRARIES = {"kyutil.dll": "KYUTIL_API", "kyutmem.dll": "KYUTMEM_API",
+                  "kyutom.dll": "KYUTOM_API"}
+
+# A service's declaration: at the start of a line its library's macro, the
+# result type, KYGX_CALL and the name; it ends at its semicolon.
+_DECLARATION = re.compile(r"^(KYUT(?:IL|MEM|OM)_API)\s[^;]*?\bKYGX_CALL\s+(\w+)\s*\(", re.M)
 
 
-def main(dll, doc=None):
+def declared_services(header):
+    """Returns {linkage macro: set of the services declared with it}."""
+    with open(header, encoding="utf-8") as text:
+        source = text.read()
+    services = {}
+    for macro, name in _DECLARATION.findall(source):
+        services.setdefault(macro, set()).add(name)
+    return services
+
+
+def host_faults(table, declared):
+    """Each host library's imports against the services the header declares
+    for it: none missing on either side."""
+    faults = []
+    imported = {name.lower(): set(functions) for name, functions in table.items()}
+    for library, macro in sorted(HOST_LIBRARIES.items()):
+        functions = imported.get(library, set())
+        wanted = declared.get(macro, set())
+        faults += [f"{library}: {f} is not declared in the host header" for f in
+                   sorted(functions - wanted)]
+        faults += [f"{library}: {f} is declared in the host header but not imported" for f in
+                   sorted(wanted - functions)]
+    return faults
+
+
+def main(dll, header, doc=None):
     table = pe_image.imports(pe_image.load(dll))
     lines = [f"imports of {os.path.basename(dll)}:"]
     for name, functions in table.items():
@@ -58,12 +90,10 @@ def main(dll, doc=None):
         if key in ALLOWED:
             faults += [f"{name}: {f} is not on the allowlist" for f in functions
                        if f not in ALLOWED[key]]
-        elif key in HOST_LIBRARIES:
-            faults += [f"{name}: {f} is not a host service" for f in functions
-                       if not f.startswith(HOST_PREFIX)]
-        else:
+        elif key not in HOST_LIBRARIES:
             faults.append(f"imports {name}")
         faults += [f"{name}: decorated import {f}" for f in functions if "@" in f]
+    faults += host_faults(table, declared_services(header))
     kernel = next((f for n, f in table.items() if n.lower() == "kernel32.dll"), [])
     if "DisableThreadLibraryCalls" not in kernel:
         faults.append("DisableThreadLibraryCalls is not imported: "

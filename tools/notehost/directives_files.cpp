@@ -43,7 +43,7 @@ std::string positionWord(std::FILE *file) {
 
 // Gives the object a note list when it has none, as a host does before reading.
 void ensureList(Session &session, HostObject &object) {
-  if (object.notes == nullptr) object.notes = session.api().noteInit();
+  if (object.notes == nullptr) object.notes = session.api().KyGxNoteInit();
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::string runSave(Session &session, const DirectiveArgs &args) {
   HostObject &object = session.object(args.words[0]);
   std::fputs(kSectionBegin, file.get());
   int32_t error = 0;
-  session.api().noteSave(object.notes, file.get(), &error);
+  session.api().KyGxNoteSave(object.notes, file.get(), &error);
   std::fputs(kSectionEnd, file.get());
   if (!file.close()) return "cannot write " + quoteText(path);
   Session::print("error=" + std::to_string(error));
@@ -71,7 +71,7 @@ std::string runLoad(Session &session, const DirectiveArgs &args) {
   HostObject &object = session.object(args.words[0]);
   ensureList(session, object);
   int32_t error = 0;
-  const int32_t result = session.api().noteLoad(file.get(), object.notes, &error);
+  const int32_t result = session.api().KyGxNoteLoad(file.get(), object.notes, &error);
   Session::print("load=" + std::to_string(result) + positionWord(file.get()));
   return {};
 }
@@ -86,7 +86,7 @@ std::string runOldLoad(Session &session, const DirectiveArgs &args) {
   FileInfo fileInfo{};
   fileInfo.file = file.get();
   int32_t error = 0;
-  const NoteList result = session.api().noteOldLoad(object.notes, &fileInfo, &error);
+  const NoteList result = session.api().KyGxNoteOldLoad(object.notes, &fileInfo, &error);
   const char *which = result == object.notes ? "same" : result == nullptr ? "null" : "other";
   Session::print(std::string("oldload=") + which + positionWord(file.get()));
   return {};

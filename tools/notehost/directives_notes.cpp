@@ -45,7 +45,7 @@ std::string runInquire(Session &session, const DirectiveArgs &args) {
   if (std::string fault = checkObjectName(args.words[0]); !fault.empty()) return fault;
   HostObject &object = session.object(args.words[0]);
   int32_t error = 0;
-  const int32_t inquire = session.api().noteInquireDraw(object.notes, &error);
+  const int32_t inquire = session.api().KyGxNoteInquireDraw(object.notes, &error);
   Session::print("inquire=" + std::to_string(inquire));
   return {};
 }
@@ -58,7 +58,7 @@ std::string runShift(Session &session, const DirectiveArgs &args) {
   }
   HostObject &object = session.object(args.words[0]);
   int32_t error = 0;
-  session.api().noteUpdateEpoch(object.notes, epochChange, &error);
+  session.api().KyGxNoteUpdateEpoch(object.notes, epochChange, &error);
   Session::print("error=" + std::to_string(error));
   return {};
 }
@@ -66,9 +66,9 @@ std::string runShift(Session &session, const DirectiveArgs &args) {
 std::string runAdd(Session &session, const DirectiveArgs &args) {
   if (std::string fault = checkObjectName(args.words[0]); !fault.empty()) return fault;
   HostObject &object = session.object(args.words[0]);
-  if (object.notes == nullptr) object.notes = session.api().noteInit();
+  if (object.notes == nullptr) object.notes = session.api().KyGxNoteInit();
   int32_t error = 0;
-  const NoteItem *note = session.api().noteAddItem(&object, object.notes, 0, &error);
+  const NoteItem *note = session.api().KyGxNoteAddItem(&object, object.notes, 0, &error);
   Session::print(note != nullptr ? "note=" + std::to_string(note->noteNumber) : "note=null");
   return {};
 }
@@ -94,7 +94,7 @@ std::string runFree(Session &session, const DirectiveArgs &args) {
   if (std::string fault = checkObjectName(args.words[0]); !fault.empty()) return fault;
   HostObject &object = session.object(args.words[0]);
   int32_t error = 0;
-  const int32_t result = session.api().noteListFree(object.notes, &error);
+  const int32_t result = session.api().KyGxNoteListFree(object.notes, &error);
   object.notes = nullptr;
   Session::print("free=" + std::to_string(result) + " error=" + std::to_string(error));
   return {};

@@ -102,7 +102,7 @@ std::string runSend(Session &session, const DirectiveArgs &args) {
   const bool queuedBefore = isQueued(session.conn(), handle);
   KyStandinClearSent();
   int32_t error = 0;
-  object.notes = session.api().rmtMsgHdlr(handle, object.notes, &msg, &error);
+  object.notes = session.api().KyNoteNewRmtMsgHdlr(handle, object.notes, &msg, &error);
   const bool queuedAfter = isQueued(session.conn(), handle);
 
   std::string line = ackWord(msg.ackStatus) + " " + listWord(object.notes) + " " +

@@ -66,20 +66,14 @@ bool resolve(void *handle, const char *name, Fn &function, std::string &missing)
   return true;
 }
 
+// Resolves every export of the header's list, in its order; false, with
+// `missing` naming it, at the first one the library lacks.
 bool resolveAll(void *handle, PluginApi &api, std::string &missing) {
-  return resolve(handle, "KyGxNoteAddItem", api.noteAddItem, missing) &&
-         resolve(handle, "KyGxNoteInit", api.noteInit, missing) &&
-         resolve(handle, "KyGxNoteSave", api.noteSave, missing) &&
-         resolve(handle, "KyGxNoteLoad", api.noteLoad, missing) &&
-         resolve(handle, "KyGxNoteInquireDraw", api.noteInquireDraw, missing) &&
-         resolve(handle, "KyGxNoteFreeListElem", api.noteFreeListElem, missing) &&
-         resolve(handle, "KyGxNoteListCmp", api.noteListCmp, missing) &&
-         resolve(handle, "KyGxNoteListFree", api.noteListFree, missing) &&
-         resolve(handle, "KyGxNoteRetrieve", api.noteRetrieve, missing) &&
-         resolve(handle, "KyGxNoteSupressLabel", api.noteSupressLabel, missing) &&
-         resolve(handle, "KyGxNoteUpdateEpoch", api.noteUpdateEpoch, missing) &&
-         resolve(handle, "KyNoteNewRmtMsgHdlr", api.rmtMsgHdlr, missing) &&
-         resolve(handle, "KyGxNoteOldLoad", api.noteOldLoad, missing);
+#define NOTEHOST_RESOLVE(name) \
+  if (!resolve(handle, #name, api.name, missing)) return false;
+  KYGX_FOR_EACH_EXPORT(NOTEHOST_RESOLVE)
+#undef NOTEHOST_RESOLVE
+  return true;
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class PluginLibrary {
   PluginLibrary &operator=(const PluginLibrary &) = delete;
   ~PluginLibrary();
 
-  // Loads the library at `path` and resolves all thirteen exports by name.
+  // Loads the library at `path` and resolves every export the header lists,
+  // by name.
   // On failure returns false with `problem` naming the library or the first
   // export that is missing; nothing stays loaded then.
   bool load(const std::string &path, std::string &problem);

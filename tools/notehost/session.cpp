@@ -31,8 +31,8 @@ bool Session::setRedrawQueue(bool on) {
 Shown Session::retrieve(HostObject &object) {
   Shown shown;
   int32_t error = 0;
-  char *text = api_.noteRetrieve(object.notes, &error);
-  shown.suppressLabel = api_.noteSupressLabel();
+  char *text = api_.KyGxNoteRetrieve(object.notes, &error);
+  shown.suppressLabel = api_.KyGxNoteSupressLabel();
   if (text != nullptr) {
     shown.text = std::string(text);
     KyUtMemFree(text, &error);
@@ -45,7 +45,7 @@ void Session::freeAll() {
     HostObject &object = *entry.second;
     if (object.notes == nullptr) continue;
     int32_t error = 0;
-    api_.noteListFree(object.notes, &error);
+    api_.KyGxNoteListFree(object.notes, &error);
     object.notes = nullptr;
   }
   setRedrawQueue(false);
