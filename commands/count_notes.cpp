@@ -38,9 +38,8 @@ KyUtList formattedReply(const char *countText, int32_t *error) {
 
 }  // namespace
 
-CommandOutcome getNumNotes(const CommandContext &ctx, NoteList list) {
+CommandOutcome getNumNotes(const CommandContext &ctx, NoteList list, ArgumentReader & /*args*/) {
   RmtMsg &msg = *ctx.msg;
-  msg.ackStatus = MsgAck;
   const int32_t count = list != nullptr ? KyUtListCount(list, ctx.error) : 0;
   // The count as "%d\n" writes it, without the C library's printf (which
   // would bring the runtime's whole formatted output into the DLL).
@@ -51,20 +50,14 @@ CommandOutcome getNumNotes(const CommandContext &ctx, NoteList list) {
 
   if (msg.conn->formatReplies != 0) {
     KyUtList lines = formattedReply(countText, ctx.error);
-    if (lines == nullptr) {
-      msg.ackStatus = MsgNack;
-    } else {
-      msg.replyLines = lines;  // the host's from the return on
-    }
+    if (lines == nullptr) return reject(list);
+    msg.replyLines = lines;  // the host's from the return on
   } else {
     char *text = ownedCopy(countText, ctx.error);
-    if (text == nullptr) {
-      msg.ackStatus = MsgNack;
-    } else {
-      msg.replyText = text;
-    }
+    if (text == nullptr) return reject(list);
+    msg.replyText = text;
   }
-  return {list, false};
+  return accept(list);
 }
 
 }  // namespace kygx

@@ -1,14 +1,16 @@
-// The LABELNOTES entry: reads the sub-command word and hands over.
+// The LABELNOTES entry: creates a missing list, reads the sub-command word
+// and hands over.
 #include "label_notes.h"
 
 #include "label_notes_subcommands.h"
+#include "note_list.h"
 
 namespace kygx {
 namespace {
 
 struct Subcommand {
   const char *word;  // compared by exact keyword match
-  int32_t (*run)(LabelNotesContext &, TokenCursor &);
+  Command run;
 };
 
 constexpr Subcommand kSubcommands[] = {
@@ -18,25 +20,24 @@ constexpr Subcommand kSubcommands[] = {
 
 }  // namespace
 
-int32_t labelNotesHandler(KyObject object, NoteList noteList, const TimeUnits *timeUnits,
-                          RmtMsg *msg) {
-  int32_t error = 0;
-  LabelNotesContext ctx{object, noteList, timeUnits, msg, &error};
-  msg->ackStatus = MsgAck;
-  TokenCursor cursor(msg->cmdArgs);
-  char *word = cursor.word(kDelimitSpaceNewline);
-  if (word == nullptr || cursor.rest() == nullptr) {  // a word with nothing after it too
-    msg->ackStatus = MsgNack;
-    return 0;
+CommandOutcome labelNotes(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
+  if (list == nullptr) {
+    list = noteInit();
+    if (list == nullptr) return reject(list);  // the sub-commands need a list
   }
+  int32_t error = 0;  // the interpreter's own word; only DELETE examines it
+  CommandContext own = ctx;
+  own.error = &error;
+
+  char *word = args.word(kDelimitSpaceNewline);
+  if (word == nullptr || args.rest() == nullptr) return reject(list);  // a word alone too
   for (const Subcommand &subcommand : kSubcommands) {
     if (exactKeyword(word, subcommand.word)) {
-      cursor.skipSpaces();
-      return subcommand.run(ctx, cursor);
+      args.skipSpaces();
+      return subcommand.run(own, list, args);
     }
   }
-  msg->ackStatus = MsgNack;
-  return 0;
+  return reject(list);
 }
 
 }  // namespace kygx

@@ -6,58 +6,33 @@
 namespace kygx {
 namespace {
 
-// Count field of the clear form, by exact keyword match.
+// Count field of the clear form, by exact keyword match ("CLEAR " is refused).
 constexpr char kClearIntervals[] = "CLEAR";
 
 }  // namespace
 
-int32_t labelIntervals(LabelNotesContext &ctx, TokenCursor &cursor) {
-  RmtMsg &msg = *ctx.msg;
-  const char *numberText = cursor.word(kDelimitSpace);  // a newline does not end it
-  int32_t number = 0;
-  if (numberText == nullptr || cursor.rest() == nullptr ||
-      leadingDigits(numberText, number) != DigitTest::kPasses) {
-    msg.ackStatus = MsgNack;
-    return 0;
-  }
-  cursor.skipSpaces();
-  char *countField = cursor.quoted();  // up to the first quote, or the whole rest
-  // The pair text is the rest after the quote that ended the count field.
-  int32_t count = 0;
-  bool clearForm = false;
-  if (countField == nullptr) {
-    msg.ackStatus = MsgNack;
-    return 0;
-  }
-  switch (leadingDigits(countField, count)) {
-    case DigitTest::kPasses:
-      break;
-    case DigitTest::kOverflows:
-      msg.ackStatus = MsgNack;
-      return 0;
-    case DigitTest::kFails:
-      clearForm = exactKeyword(countField, kClearIntervals);  // "CLEAR " is refused
-      if (!clearForm) {
-        msg.ackStatus = MsgNack;
-        return 0;
-      }
-      break;
-  }
-  NoteItem *note = findNoteByNumber(ctx.list, number, ctx.error);
-  if (note == nullptr) return 0;  // accepted (unlike SETSTATE), and nothing changes
+CommandOutcome labelIntervals(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
+  const FieldNumber number = args.number(args.word(kDelimitSpace));  // a newline does not end it
+  args.require(args.rest());
+  if (args.failed()) return reject(list);
+  args.skipSpaces();
+  // Up to the first quote, or the whole rest; the pair text is the rest
+  // after the quote that ended it.
+  const NumberOrKeyword count = args.numberOr(args.quoted(), kClearIntervals);
+  if (args.failed()) return reject(list);
+  NoteItem *note = findNoteByNumber(list, number, ctx.error);
+  if (note == nullptr) return accept(list);  // unlike SETSTATE, and nothing changes
 
-  if (clearForm) {
+  if (count.isKeyword) {
     if (note->intervals != nullptr) KyUtListClear(note->intervals, ctx.error);  // list stays
-    return 0;
+    return accept(list);
   }
-  if (count < 1) {
-    msg.ackStatus = MsgNack;
-    return 0;
+  if (!count.number || *count.number < 1) return reject(list);  // none beyond 32 bits either
+  // A failed pass keeps the intervals added before it.
+  if (!appendIntervalPairs(args, *note, *count.number, ctx.msg->timeUnits->dateFormat, ctx.error)) {
+    return reject(list);
   }
-  if (!appendIntervalPairs(cursor, *note, count, ctx.timeUnits->dateFormat, ctx.error)) {
-    msg.ackStatus = MsgNack;  // the intervals added before stay
-  }
-  return 0;
+  return accept(list);
 }
 
 }  // namespace kygx

@@ -7,56 +7,49 @@
 namespace kygx {
 namespace {
 
-// Reads the number field and the message field; false (MsgNack set) when
-// either is absent or the number fails the leading-digit test.
-bool readNumberAndMessage(LabelNotesContext &ctx, TokenCursor &cursor, int32_t &number,
-                          const char *&message) {
-  const char *numberText = cursor.quoted();  // spaces before the quote are allowed
-  message = cursor.quoted();                 // without a closing quote: to the end
-  if (numberText == nullptr || message == nullptr ||
-      leadingDigits(numberText, number) != DigitTest::kPasses) {
-    ctx.msg->ackStatus = MsgNack;
-    return false;
-  }
-  return true;
+// A note number and a message, as ADD and MODIFY read them.
+struct NumberAndMessage {
+  FieldNumber number;
+  const char *message;
+};
+
+// Reads the number field and the message field; both must be present and
+// the number must pass the leading-digit test.
+NumberAndMessage readNumberAndMessage(ArgumentReader &args) {
+  const FieldNumber number = args.number(args.quoted());  // spaces before the quote are allowed
+  const char *message = args.require(args.quoted());      // without a closing quote: to the end
+  return {number, message};
 }
 
 }  // namespace
 
-int32_t labelAdd(LabelNotesContext &ctx, TokenCursor &cursor) {
-  int32_t number = 0;
-  const char *message = nullptr;
-  if (!readNumberAndMessage(ctx, cursor, number, message)) return 0;
-  if (findNoteByNumber(ctx.list, number, ctx.error) != nullptr) {
-    ctx.msg->ackStatus = MsgNack;  // numbers in use are refused
-    return 0;
+CommandOutcome labelAdd(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
+  const NumberAndMessage read = readNumberAndMessage(args);
+  if (args.failed() || !read.number) return reject(list);  // no note is made beyond 32 bits
+  if (findNoteByNumber(list, read.number, ctx.error) != nullptr) {
+    return reject(list);  // numbers in use are refused
   }
   // The copy first: a failure then leaves no note without its message.
-  char *copy = ownedCopy(message, ctx.error);
-  NoteItem *note = copy != nullptr ? noteAddItem(ctx.object, ctx.list, 0, ctx.error) : nullptr;
+  char *copy = ownedCopy(read.message, ctx.error);
+  NoteItem *note = copy != nullptr ? noteAddItem(ctx.object, list, 0, ctx.error) : nullptr;
   if (note == nullptr) {
     releaseAndForget(copy, ctx.error);
-    ctx.msg->ackStatus = MsgNack;
-    return 0;
+    return reject(list);
   }
   note->message = copy;
-  note->noteNumber = number;  // replaces the provisional number
-  return 0;
+  note->noteNumber = *read.number;  // replaces the provisional number
+  return accept(list);
 }
 
-int32_t labelModify(LabelNotesContext &ctx, TokenCursor &cursor) {
-  int32_t number = 0;
-  const char *message = nullptr;
-  if (!readNumberAndMessage(ctx, cursor, number, message)) return 0;
-  NoteItem *note = findNoteByNumber(ctx.list, number, ctx.error);
-  char *copy = note != nullptr ? ownedCopy(message, ctx.error) : nullptr;
-  if (copy == nullptr) {  // no note n, or no memory: the note keeps its message
-    ctx.msg->ackStatus = MsgNack;
-    return 0;
-  }
+CommandOutcome labelModify(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
+  const NumberAndMessage read = readNumberAndMessage(args);
+  if (args.failed()) return reject(list);
+  NoteItem *note = findNoteByNumber(list, read.number, ctx.error);
+  char *copy = note != nullptr ? ownedCopy(read.message, ctx.error) : nullptr;
+  if (copy == nullptr) return reject(list);  // no note n, or no memory: the message stays
   releaseAndForget(note->message, ctx.error);
   note->message = copy;
-  return 0;
+  return accept(list);
 }
 
 }  // namespace kygx

@@ -23,80 +23,53 @@ struct StateField {
 constexpr StateField kStatusField{kStatusKeywords, kStatusValues, &NoteItem::status};
 constexpr StateField kLabelField{kLabelKeywords, kLabelValues, &NoteItem::suppressLabel};
 
-// What a designator names.
-enum class Designates { kNumber, kAll, kNothing };
-
-// Reads the designator: a note number (into `number`), ALL, or neither. A
-// number beyond the 32-bit range names nothing.
-Designates designate(char *designator, int32_t &number) {
-  switch (leadingDigits(designator, number)) {
-    case DigitTest::kPasses:
-      return Designates::kNumber;
-    case DigitTest::kOverflows:
-      return Designates::kNothing;
-    case DigitTest::kFails:
-      break;
-  }
-  return exactKeyword(designator, kAllNotes) ? Designates::kAll : Designates::kNothing;
-}
-
-int32_t reject(LabelNotesContext &ctx) {
-  ctx.msg->ackStatus = MsgNack;
-  return 0;
-}
-
-int32_t setField(LabelNotesContext &ctx, TokenCursor &cursor, const StateField &field) {
-  char *designator = cursor.word(kDelimitSpaceNewline);
-  char *stateWord = cursor.word(kDelimitSpaceNewline);  // anything after it is ignored
-  if (designator == nullptr || stateWord == nullptr) return reject(ctx);
-  int32_t number = 0;
-  const Designates target = designate(designator, number);
-  if (target == Designates::kNothing) return reject(ctx);
-  NoteItem *note =
-      target == Designates::kNumber ? findNoteByNumber(ctx.list, number, ctx.error) : nullptr;
-  const int match = keywordMatch(stateWord, field.keywords);
-  if (match == kNoKeyword) return reject(ctx);
+CommandOutcome setField(const CommandContext &ctx, NoteList list, ArgumentReader &args,
+                        const StateField &field) {
+  char *designator = args.word(kDelimitSpaceNewline);
+  char *stateWord = args.require(args.word(kDelimitSpaceNewline));  // anything after is ignored
+  const NumberOrKeyword target = args.numberOr(designator, kAllNotes);
+  if (args.failed()) return reject(list);
+  NoteItem *note = target.isKeyword ? nullptr : findNoteByNumber(list, target.number, ctx.error);
+  const int match = args.keyword(stateWord, field.keywords);
+  if (args.failed()) return reject(list);
   const int32_t value = field.values[static_cast<std::size_t>(match)];
 
-  if (target == Designates::kNumber) {
-    if (note == nullptr) return reject(ctx);
+  if (!target.isKeyword) {
+    if (note == nullptr) return reject(list);
     note->*field.member = value;
-    return 1;
+    return acceptAndRedraw(list);
   }
-  KyUtListRewind(ctx.list, ctx.error);
-  while (auto *each = static_cast<NoteItem *>(KyUtListNext(ctx.list, ctx.error))) {
+  KyUtListRewind(list, ctx.error);
+  while (auto *each = static_cast<NoteItem *>(KyUtListNext(list, ctx.error))) {
     each->*field.member = value;
   }
-  return 1;  // an empty list too
+  return acceptAndRedraw(list);  // an empty list too
 }
 
 }  // namespace
 
-int32_t labelDelete(LabelNotesContext &ctx, TokenCursor &cursor) {
-  char *designator = cursor.word(kDelimitSpaceNewline);  // anything after it is ignored
-  if (designator == nullptr) return reject(ctx);
-  int32_t number = 0;
-  switch (designate(designator, number)) {
-    case Designates::kNumber:
-      removeNoteByNumber(ctx.list, number, ctx.error);
-      break;
-    case Designates::kAll:
-      KyUtListClear(ctx.list, ctx.error);
-      break;
-    case Designates::kNothing:
-      return reject(ctx);
+CommandOutcome labelDelete(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
+  // Anything after the designator is ignored.
+  const NumberOrKeyword target = args.numberOr(args.word(kDelimitSpaceNewline), kAllNotes);
+  if (args.failed()) return reject(list);
+  if (target.isKeyword) {
+    KyUtListClear(list, ctx.error);
+  } else if (target.number) {
+    removeNoteByNumber(list, *target.number, ctx.error);
+  } else {
+    return accept(list);  // beyond 32 bits: no note to remove, as for a missing one
   }
   // A removal the list reports as failed (such as of a missing note) is
   // still accepted, but does not redraw.
-  return *ctx.error == 0 ? 1 : 0;
+  return *ctx.error == 0 ? acceptAndRedraw(list) : accept(list);
 }
 
-int32_t labelSetState(LabelNotesContext &ctx, TokenCursor &cursor) {
-  return setField(ctx, cursor, kStatusField);
+CommandOutcome labelSetState(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
+  return setField(ctx, list, args, kStatusField);
 }
 
-int32_t labelLabelState(LabelNotesContext &ctx, TokenCursor &cursor) {
-  return setField(ctx, cursor, kLabelField);
+CommandOutcome labelLabelState(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
+  return setField(ctx, list, args, kLabelField);
 }
 
 }  // namespace kygx

@@ -1,44 +1,37 @@
-// The six LABELNOTES sub-commands. Each reads its operands at the cursor
-// (placed after the sub-command word and a leading-space skip), may set
-// msg->ackStatus to MsgNack (it starts as MsgAck) and returns 1 when the
-// redraw step is to follow, else 0.
+// The six LABELNOTES sub-commands (the Command shape of command_context.h).
+// Each reads its fields at the reader, placed after the sub-command word and
+// a leading-space skip, and works on `list`, which is never null.
 #ifndef KYGX_COMMANDS_LABEL_NOTES_SUBCOMMANDS_H
 #define KYGX_COMMANDS_LABEL_NOTES_SUBCOMMANDS_H
 
-#include <cstdint>
-
-#include "note_item.h"
-#include "token_cursor.h"
+#include "argument_reader.h"
+#include "command_context.h"
 
 namespace kygx {
 
-struct LabelNotesContext {
-  KyObject object;             // passed to the note creation of ADD only
-  NoteList list;               // never null
-  const TimeUnits *timeUnits;  // dateFormat for the time texts of INTERVALS
-  RmtMsg *msg;                 // only ackStatus is written
-  int32_t *error;              // the interpreter's own word; only DELETE examines it
-};
+// "<number> "message"": creates note n; rejected when it exists. Never
+// redraws.
+CommandOutcome labelAdd(const CommandContext &ctx, NoteList list, ArgumentReader &args);
 
-// "<number> "message"": creates note n; rejected when it exists.
-int32_t labelAdd(LabelNotesContext &ctx, TokenCursor &cursor);
+// "<number> "message"": replaces the message of note n. Never redraws.
+CommandOutcome labelModify(const CommandContext &ctx, NoteList list, ArgumentReader &args);
 
-// "<number> "message"": replaces the message of note n.
-int32_t labelModify(LabelNotesContext &ctx, TokenCursor &cursor);
+// "<number>|ALL": removes note n, or every note; redraws unless the list
+// service reported an error.
+CommandOutcome labelDelete(const CommandContext &ctx, NoteList list, ArgumentReader &args);
 
-// "<number>|ALL": removes note n, or every note.
-int32_t labelDelete(LabelNotesContext &ctx, TokenCursor &cursor);
+// "<number>|ALL <INTERVAL|ON|OFF>": sets status; redraws when accepted.
+CommandOutcome labelSetState(const CommandContext &ctx, NoteList list, ArgumentReader &args);
 
-// "<number>|ALL <INTERVAL|ON|OFF>": sets status.
-int32_t labelSetState(LabelNotesContext &ctx, TokenCursor &cursor);
-
-// "<number>|ALL <ON|OFF>": sets suppressLabel (ON 0, OFF 1).
-int32_t labelLabelState(LabelNotesContext &ctx, TokenCursor &cursor);
+// "<number>|ALL <ON|OFF>": sets suppressLabel (ON 0, OFF 1); redraws when
+// accepted.
+CommandOutcome labelLabelState(const CommandContext &ctx, NoteList list, ArgumentReader &args);
 
 // "<number> <count> "start" "stop" ..." or "<number> CLEAR": appends
 // intervals to note n, or empties its interval list. A number that matches
-// no note is accepted and changes nothing, in either form and with any count.
-int32_t labelIntervals(LabelNotesContext &ctx, TokenCursor &cursor);
+// no note is accepted and changes nothing, in either form and with any
+// count. Never redraws.
+CommandOutcome labelIntervals(const CommandContext &ctx, NoteList list, ArgumentReader &args);
 
 }  // namespace kygx
 

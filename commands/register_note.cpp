@@ -3,53 +3,37 @@
 #include "note_list.h"
 #include "note_lookup.h"
 #include "single_word_commands.h"
-#include "token_cursor.h"
 
 namespace kygx {
 
-CommandOutcome registerNote(const CommandContext &ctx, NoteList list) {
-  RmtMsg &msg = *ctx.msg;
-  msg.ackStatus = MsgAck;
-  TokenCursor cursor(msg.cmdArgs);
-  cursor.skipSpaces();
-  const char *numberText = cursor.quoted();  // everything before the first quote
-  const char *message = cursor.quoted();
-  int32_t number = 0;
-  if (numberText == nullptr || message == nullptr ||
-      leadingDigits(numberText, number) != DigitTest::kPasses) {
-    msg.ackStatus = MsgNack;
-    return {list, false};
-  }
+CommandOutcome registerNote(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
+  args.skipSpaces();
+  const FieldNumber number = args.number(args.quoted());  // everything before the first quote
+  const char *message = args.require(args.quoted());
+  if (args.failed() || !number) return reject(list);  // no note is made beyond 32 bits
 
   NoteItem *note = nullptr;
   if (list == nullptr) {
     list = KyUtListCreate(noteRelease, noteCompare, KY_UT_LIST_ORDERED, ctx.error);
-    if (list == nullptr) {
-      msg.ackStatus = MsgNack;
-      return {list, false};
-    }
+    if (list == nullptr) return reject(list);
   } else {
     note = findNoteByNumber(list, number, ctx.error);
   }
   // The copy comes first, so that a failure leaves no note without message
   // and no note that lost its old one. A list created above stays.
   char *copy = ownedCopy(message, ctx.error);
-  if (copy == nullptr) {
-    msg.ackStatus = MsgNack;
-    return {list, false};
-  }
+  if (copy == nullptr) return reject(list);
   if (note == nullptr) {
     note = noteAddItem(ctx.object, list, 0, ctx.error);
     if (note == nullptr) {
       releaseAndForget(copy, ctx.error);
-      msg.ackStatus = MsgNack;
-      return {list, false};
+      return reject(list);
     }
   }
   releaseAndForget(note->message, ctx.error);
   note->message = copy;
-  note->noteNumber = number;
-  return {list, false};
+  note->noteNumber = *number;
+  return accept(list);
 }
 
 }  // namespace kygx

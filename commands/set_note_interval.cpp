@@ -3,57 +3,42 @@
 #include "note_list.h"
 #include "note_lookup.h"
 #include "single_word_commands.h"
-#include "token_cursor.h"
 
 namespace kygx {
 
-CommandOutcome setNoteInterval(const CommandContext &ctx, NoteList list) {
-  RmtMsg &msg = *ctx.msg;
-  const CommandOutcome rejected{list, false};
-  msg.ackStatus = MsgAck;
-  TokenCursor cursor(msg.cmdArgs);
-  cursor.skipSpaces();
-  const char *numberText = cursor.word(kDelimitSpace);
-  int32_t number = 0;
-  if (numberText == nullptr || leadingDigits(numberText, number) != DigitTest::kPasses ||
-      cursor.rest() == nullptr) {
-    msg.ackStatus = MsgNack;
-    return rejected;
-  }
-  cursor.skipSpaces();
-  const char *countText = cursor.quoted();  // the count and whatever precedes the first quote
-  int32_t count = 0;
-  if (countText == nullptr || leadingDigits(countText, count) != DigitTest::kPasses) {
-    msg.ackStatus = MsgNack;
-    return rejected;
-  }
-  // The pair text is the rest after the quote that ended the count text.
+CommandOutcome setNoteInterval(const CommandContext &ctx, NoteList list, ArgumentReader &args) {
+  args.skipSpaces();
+  const FieldNumber number = args.number(args.word(kDelimitSpace));
+  args.require(args.rest());
+  if (args.failed()) return reject(list);
+  args.skipSpaces();
+  // The count and whatever precedes the first quote; the pair text is the
+  // rest after that quote.
+  const FieldNumber count = args.number(args.quoted());
+  if (args.failed()) return reject(list);
+  // Beyond 32 bits the number cannot name the note to create, nor the count
+  // be used: nothing changes, no list is created.
+  if (!number || !count) return reject(list);
 
   NoteItem *note = nullptr;
   if (list == nullptr) {
     list = noteInit();
-    if (list == nullptr) {
-      msg.ackStatus = MsgNack;
-      return rejected;
-    }
+    if (list == nullptr) return reject(list);
   } else {
     note = findNoteByNumber(list, number, ctx.error);
   }
-  if (count < 1) return {list, false};  // accepted; a list created above stays
+  if (*count < 1) return accept(list);  // a list created above stays
 
   if (note == nullptr) {
     note = noteAddItem(ctx.object, list, 0, ctx.error);
-    if (note == nullptr) {
-      msg.ackStatus = MsgNack;
-      return {list, false};
-    }
-    note->noteNumber = number;
+    if (note == nullptr) return reject(list);
+    note->noteNumber = *number;
   }
   // A failed pass keeps the note and the intervals added before it.
-  if (!appendIntervalPairs(cursor, *note, count, msg.timeUnits->dateFormat, ctx.error)) {
-    msg.ackStatus = MsgNack;
+  if (!appendIntervalPairs(args, *note, *count, ctx.msg->timeUnits->dateFormat, ctx.error)) {
+    return reject(list);
   }
-  return {list, false};
+  return accept(list);
 }
 
 }  // namespace kygx

@@ -47,7 +47,7 @@ class TokenCursor {
 enum class DigitTest {
   kFails,      // the first character is not a digit 0 to 9
   kPasses,     // the leading digits form a 32-bit signed value
-  kOverflows,  // the leading digits exceed INT32_MAX: treated as a failure
+  kOverflows,  // the leading digits exceed INT32_MAX: passes, but names no number
 };
 
 // Leading-digit test of `token`: on kPasses `value` is the number formed by

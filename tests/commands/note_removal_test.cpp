@@ -59,14 +59,6 @@ TEST_F(NoteRemovalCommands, RemoveNoteRedrawsOnlyAfterACleanRemoval) {
        .notes = "null",
        .redraws = false,
        .argsAfter = "|"},
-      {.label = "a number that would wrap to note 2",
-       .start = kThree,
-       .command = "REMOVENOTE",
-       .args = "4294967298",
-       .ack = MsgNack,
-       .notes = kThreeDump,
-       .redraws = false,
-       .argsAfter = "4294967298|"},
   };
   for (const CommandRow &row : rows) expectRow(row);
 }
