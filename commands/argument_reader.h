@@ -21,7 +21,7 @@ using FieldNumber = std::optional<int32_t>;
 // A field that holds a number or, in its place, one keyword (ALL, CLEAR).
 struct NumberOrKeyword {
   bool isKeyword;      // the field was the keyword
-  FieldNumber number;  // the field's number when it was none
+  FieldNumber number;  // the field's number, when it was no keyword
 };
 
 // The token rules of TokenCursor over a command's argument text, with checks
