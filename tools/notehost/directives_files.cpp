@@ -41,6 +41,11 @@ std::string positionWord(std::FILE *file) {
   return " at=" + std::to_string(std::ftell(file));
 }
 
+// The caller's error word as the export left it.
+std::string errorWord(int32_t error) {
+  return "error=" + std::to_string(error);
+}
+
 // Gives the object a note list when it has none, as a host does before reading.
 void ensureList(Session &session, HostObject &object) {
   if (object.notes == nullptr) object.notes = session.api().KyGxNoteInit();
@@ -59,7 +64,7 @@ std::string runSave(Session &session, const DirectiveArgs &args) {
   session.api().KyGxNoteSave(object.notes, file.get(), &error);
   std::fputs(kSectionEnd, file.get());
   if (!file.close()) return "cannot write " + quoteText(path);
-  Session::print("error=" + std::to_string(error));
+  Session::print(errorWord(error));
   return {};
 }
 
@@ -72,7 +77,8 @@ std::string runLoad(Session &session, const DirectiveArgs &args) {
   ensureList(session, object);
   int32_t error = 0;
   const int32_t result = session.api().KyGxNoteLoad(file.get(), object.notes, &error);
-  Session::print("load=" + std::to_string(result) + positionWord(file.get()));
+  Session::print("load=" + std::to_string(result) + positionWord(file.get()) + " " +
+                 errorWord(error));
   return {};
 }
 
@@ -88,7 +94,8 @@ std::string runOldLoad(Session &session, const DirectiveArgs &args) {
   int32_t error = 0;
   const NoteList result = session.api().KyGxNoteOldLoad(object.notes, &fileInfo, &error);
   const char *which = result == object.notes ? "same" : result == nullptr ? "null" : "other";
-  Session::print(std::string("oldload=") + which + positionWord(file.get()));
+  Session::print(std::string("oldload=") + which + positionWord(file.get()) + " " +
+                 errorWord(error));
   return {};
 }
 
