@@ -1,5 +1,6 @@
 #include "section_input.h"
 
+#include "char_class.h"
 #include "number_scan.h"
 
 namespace kygx {
@@ -109,27 +110,13 @@ bool SectionInput::scanInt(int32_t *value) {
 }
 
 bool SectionInput::scanDouble(double *value) {
-  int c = skipSpace();
+  const int c = skipSpace();
   if (c == EOF) return false;
   std::FILE *in = *file_;  // c came from it
-  // The direct path for a plain decimal text ended by white space or the
-  // end of the file, which no number text goes on with.
-  PlainDecimal plain;
-  while (plain.feed(c)) c = readChar(in);
-  double direct = 0.0;
-  if (isCSpace(c) || c == EOF) {
-    if (plain.fastValue(direct)) {
-      hold(c);
-      *value = direct;
-      return true;
-    }
-  }
-  // Any other text: the full scan, from the state that the characters
-  // taken give it, goes on with the character the direct path refused.
-  FloatScanner scanner;
-  plain.replay(scanner);
-  if (!scan(scanner, c)) return false;
-  *value = scanner.value();
+  const ScannedNumber number = scanNumber(c, [in] { return readChar(in); });
+  hold(number.next);  // the character that no number text can go on with
+  if (!number.whole) return false;
+  *value = number.value;
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "char_class.h"
 #include "host_memory.h"
 #include "note_list.h"
 #include "number_scan.h"
@@ -11,13 +12,6 @@
 
 namespace kygx {
 namespace {
-
-// Upper-cases a to z in place; every other byte stays as it is.
-void upperCase(char *token) {
-  for (; *token != '\0'; ++token) {
-    if (*token >= 'a' && *token <= 'z') *token = static_cast<char>(*token - 'a' + 'A');
-  }
-}
 
 // Keyword match: the token begins with the keyword (a shorter one does not:
 // its terminator differs from the keyword's letter there). The keyword's
@@ -38,16 +32,8 @@ bool equals(const TokenBuffer &token, const char (&keyword)[N]) {
 // The decimal-to-binary conversion of the token's leading part; 0 when it
 // does not begin with a number.
 double leadingNumber(const char *token) {
-  PlainDecimal plain;  // the direct path for a token that is a plain decimal text
-  for (; *token != '\0' && plain.feed(static_cast<unsigned char>(*token)); ++token) {
-  }
-  double direct = 0.0;
-  if (*token == '\0' && plain.fastValue(direct)) return direct;
-  FloatScanner scanner;
-  plain.replay(scanner);
-  for (; *token != '\0' && scanner.feed(static_cast<unsigned char>(*token)); ++token) {
-  }
-  return scanner.value();
+  const auto next = [&token] { return int{static_cast<unsigned char>(*++token)}; };
+  return scanNumber(static_cast<unsigned char>(*token), next).value;  // the NUL ends it
 }
 
 // One call's reading: the open note, the three buffers and the services'

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <limits>
 
+#include "digit_reader.h"
+
 namespace kygx {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr uint64_t kIntMagnitudeLimit = (uint64_t{1} << 31) + 1;
 
 // An exponent text is counted up to this; any such exponent already puts
 // every mantissa of kept digits outside the range of a double.
-constexpr int64_t kExponentLimit = 1'000'000'000;
+constexpr uint64_t kExponentLimit = 1'000'000'000;
 
 // Exponent handed to the conversion at most, either way: still far outside
 // a double's range, and short to write.
@@ -45,23 +47,15 @@ constexpr std::size_t kInfinityShort = 3;  // "INF" is whole too
 constexpr char kNanWord[] = "NAN";
 constexpr std::size_t kNanLength = 3;
 
-int decimalValue(int c) {
-  return c >= '0' && c <= '9' ? c - '0' : -1;
-}
-
 int hexValue(int c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-int upperAscii(int c) {
-  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+  const int digit = digitValue(c);
+  if (digit >= 0) return digit;
+  const int letter = upperAscii(c);
+  return letter >= 'A' && letter <= 'F' ? letter - 'A' + 10 : -1;
 }
 
 bool isNanSequenceChar(int c) {
-  return decimalValue(c) >= 0 || (upperAscii(c) >= 'A' && upperAscii(c) <= 'Z') || c == '_';
+  return isDigit(c) || isLetter(c) || c == '_';
 }
 
 }  // namespace
@@ -72,10 +66,10 @@ bool IntScanner::feed(int c) {
     negative_ = c == '-';
     return true;
   }
-  const int digit = decimalValue(c);
+  const int digit = digitValue(c);
   if (digit < 0) return false;
   sawDigit_ = true;
-  magnitude_ = std::min(magnitude_ * 10 + static_cast<uint64_t>(digit), kIntMagnitudeLimit);
+  magnitude_ = appendDigit(magnitude_, digit, kIntMagnitudeLimit);
   return true;
 }
 
@@ -99,7 +93,7 @@ bool FloatScanner::feed(int c) {
       }
       [[fallthrough]];
     case Phase::Signed:
-      if (decimalValue(c) >= 0 || c == '.') {
+      if (isDigit(c) || c == '.') {
         phase_ = Phase::Mantissa;
         return feedMantissa(c);
       }
@@ -121,10 +115,10 @@ bool FloatScanner::feed(int c) {
       [[fallthrough]];
     case Phase::ExpSigned:
     case Phase::ExpDigits: {
-      const int digit = decimalValue(c);
+      const int digit = digitValue(c);
       if (digit < 0) return false;
       phase_ = Phase::ExpDigits;
-      exponent_ = std::min(exponent_ * 10 + digit, kExponentLimit);
+      exponent_ = appendDigit(exponent_, digit, kExponentLimit);
       return true;
     }
     case Phase::Word:
@@ -140,7 +134,7 @@ bool FloatScanner::feed(int c) {
 
 bool FloatScanner::feedMantissa(int c) {
   const bool hex = kind_ == Kind::Hex;
-  const int digit = hex ? hexValue(c) : decimalValue(c);
+  const int digit = hex ? hexValue(c) : digitValue(c);
   if (digit >= 0) {
     takeDigit(digit);
     return true;
@@ -259,7 +253,10 @@ double FloatScanner::mantissaValue() const {
     }
   }
   // Only a complete exponent counts: "1e+" is the number 1.
-  if (phase_ == Phase::ExpDigits) exponent += expNegative_ ? -exponent_ : exponent_;
+  if (phase_ == Phase::ExpDigits) {
+    const auto digits = static_cast<int64_t>(exponent_);
+    exponent += expNegative_ ? -digits : digits;
+  }
   exponent = std::clamp(exponent, -kExponentClamp, kExponentClamp);
   const std::size_t mantissaLength = length;
   text[length++] = hex ? 'p' : 'e';
@@ -278,11 +275,7 @@ double FloatScanner::mantissaValue() const {
   return result;
 }
 
-}  // namespace kygx
-
-namespace kygx {
-
-bool PlainDecimal::fastValue(double &value) const {
+bool DecimalFastPath::fastValue(double &value) const {
   if (digitCount_ == 0) return false;
 #if FLT_EVAL_METHOD == 0
   // Doubles computed in double precision: with both operands exact, the one
