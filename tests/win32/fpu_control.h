@@ -19,7 +19,14 @@ inline uint16_t controlWord() {
 }
 
 inline void setControlWord(uint16_t word) {
-  __asm__ __volatile__("fldcw %0" : : "m"(word));
+  __asm__ __volatile__("fnclex\n\tfldcw %0" : : "m"(word));  // the flags cleared first
+}
+
+// The exception flags of the status word (bits 0-5).
+inline uint16_t exceptionFlags() {
+  uint16_t word = 0;
+  __asm__ __volatile__("fnstsw %0" : "=m"(word));
+  return static_cast<uint16_t>(word & 0x3f);
 }
 #else
 inline constexpr bool kHasControlWord = false;
@@ -27,7 +34,15 @@ inline uint16_t controlWord() {
   return 0;
 }
 inline void setControlWord(uint16_t) {}
+inline uint16_t exceptionFlags() {
+  return 0;
+}
 #endif
+
+// The flags a call may leave set: inexact (precision), and denormal operand,
+// which loading a subnormal double onto the x87 raises.
+inline constexpr uint16_t kInexactFlag = 0x20;
+inline constexpr uint16_t kDenormalFlag = 0x02;
 
 // The words a host runs with: mingw-w64's start-up (64-bit precision), the
 // C runtime's documented default (53), and Direct3D's unless told otherwise
