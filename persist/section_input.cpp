@@ -60,7 +60,8 @@ inline int SectionInput::skipSpace() {
   return c;
 }
 
-bool SectionInput::readToken(TokenBuffer &buffer) {
+template <bool kConvert>
+bool SectionInput::readWord(TokenBuffer &buffer, double *start) {
   int c = skipSpace();
   if (c == EOF) {
     buffer[0] = '\0';
@@ -68,19 +69,26 @@ bool SectionInput::readToken(TokenBuffer &buffer) {
   }
   std::FILE *in = *file_;  // c came from it
   std::size_t stored = 0;
-  while (c != EOF && !isCSpace(c)) {
-    buffer[stored++] = static_cast<char>(c);
-    if (stored == kTokenCapacity - 1) {
-      do {
-        c = readChar(in);
-      } while (c != EOF && !isCSpace(c));  // the rest of a long token is dropped
-      break;
-    }
+  // Keeps c, a character of the token, while there is room (the rest of a
+  // long token is read and dropped), and reads the next one.
+  const auto advance = [&] {
+    if (stored < kTokenCapacity - 1) buffer[stored++] = static_cast<char>(c);
     c = readChar(in);
-  }
+    return c;
+  };
+  if constexpr (kConvert) *start = scanNumber(c, advance).value;  // leaves c after the number
+  while (c != EOF && !isCSpace(c)) advance();
   hold(c);  // the white space that ended the token
   buffer[stored] = '\0';
   return true;
+}
+
+bool SectionInput::readToken(TokenBuffer &buffer) {
+  return readWord<false>(buffer, nullptr);
+}
+
+bool SectionInput::readStartTime(TokenBuffer &buffer, double *start) {
+  return readWord<true>(buffer, start);
 }
 
 void SectionInput::skipRestOfLine() {

@@ -8,7 +8,6 @@
 #include "host_memory.h"
 #include "new_records.h"
 #include "note_list.h"
-#include "number_scan.h"
 #include "section_input.h"
 
 namespace kygx {
@@ -28,13 +27,6 @@ template <std::size_t N>
 bool equals(const TokenBuffer &token, const char (&keyword)[N]) {
   static_assert(N <= kTokenCapacity, "a keyword fits a token buffer");
   return std::memcmp(token, keyword, N) == 0;
-}
-
-// The decimal-to-binary conversion of the token's leading part; 0 when it
-// does not begin with a number.
-double leadingNumber(const char *token) {
-  const auto next = [&token] { return int{static_cast<unsigned char>(*++token)}; };
-  return scanNumber(static_cast<unsigned char>(*token), next).value;  // the NUL ends it
 }
 
 // One call's reading: the open note, the three buffers and the services'
@@ -183,7 +175,8 @@ bool SectionReader::readIntervalBlock() {
     failed(open_->intervals);
   }
   for (;;) {
-    if (!in_.readToken(value_)) return false;
+    double start = 0.0;  // the token's number, in case it is no END
+    if (!in_.readStartTime(value_, &start)) return false;
     upperCase(value_);
     if (equals(value_, "END")) {
       if (in_.readToken(closing_)) {
@@ -192,7 +185,6 @@ bool SectionReader::readIntervalBlock() {
       }
       continue;  // any other END pair is ignored, END NOTE included
     }
-    const double start = leadingNumber(value_);
     double stop = 0.0;
     // A stop time that cannot be scanned gives an interval of the start
     // instant alone; whatever the scan left is read as the next token.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <limits>
 
 #include "digit_reader.h"
+#include "double_precision.h"
 
 namespace kygx {
 namespace {
@@ -264,6 +264,8 @@ double FloatScanner::mantissaValue() const {
   const std::size_t end = static_cast<std::size_t>(written.ptr - text);
 
   double result = 0.0;
+  // std::from_chars computes on the x87 on 32-bit x86.
+  [[maybe_unused]] const DoublePrecision precision;
   const auto parsed = std::from_chars(text, text + end, result,
                                       hex ? std::chars_format::hex : std::chars_format::general);
   if (parsed.ec == std::errc::result_out_of_range) {
@@ -277,18 +279,18 @@ double FloatScanner::mantissaValue() const {
 
 bool DecimalFastPath::fastValue(double &value) const {
   if (digitCount_ == 0) return false;
-#if FLT_EVAL_METHOD == 0
-  // Doubles computed in double precision: with both operands exact, the one
-  // division rounds once, correctly.
+  [[maybe_unused]] const DoublePrecision precision;
+  // With both operands exact, the one division rounds once, correctly.
   if (digitCount_ <= kExactDigits && mantissa_ <= kExactIntegerLimit &&
       fractionDigits_ < kExactPowersOfTen.size()) {
-    const double magnitude = static_cast<double>(mantissa_) / kExactPowersOfTen[fractionDigits_];
+    double numerator = static_cast<double>(mantissa_);
+    DoublePrecision::pin(numerator);
+    double magnitude = numerator / kExactPowersOfTen[fractionDigits_];
+    DoublePrecision::pin(magnitude);
     value = negative_ ? -magnitude : magnitude;
     return true;
   }
-#endif
-  // Elsewhere (x87 arithmetic would round twice) and for longer texts: the
-  // library's conversion of the text, which takes no "+".
+  // Longer texts: the library's conversion of the text, which takes no "+".
   const char *begin = text_[0] == '+' ? text_ + 1 : text_;
   const char *end = text_ + length_;
   double converted = 0.0;
