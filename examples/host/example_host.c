@@ -5,10 +5,14 @@
  * a second list and frees everything. It prints what it saw and returns 0,
  * or names the first step that went wrong and returns 1.
  *
- * Build it against the package alone, beside the host's libraries:
- *   mingw:  i686-w64-mingw32-gcc -I include example_host.c lib/libKyGfxUtil.dll.a
- *   MSVC:   cl /I include example_host.c lib\KyGfxUtil.lib
- *   Linux:  cc -I include example_host.c lib/KyGfxUtil.so and the host's libraries */
+ * Build it in the package's folder, against the package alone, and run it
+ * beside KyGfxUtil.dll and the host's libraries:
+ *   mingw:  i686-w64-mingw32-gcc -I include -o example_host.exe
+ *           share/doc/KyGfxUtil/examples/host/example_host.c -L lib -lKyGfxUtil
+ *   MSVC:   cl /I include share\doc\KyGfxUtil\examples\host\example_host.c
+ *           lib\KyGfxUtil.lib
+ *   Linux:  cc -I include .../example_host.c lib/KyGfxUtil.so and the host's
+ *           libraries */
 #ifndef _WIN32
 #define _GNU_SOURCE /* RTLD_DEFAULT */
 #endif
