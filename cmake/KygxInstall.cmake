@@ -1,11 +1,13 @@
 # What `cmake --install` lays out for a host developer, by component:
 #   runtime      bin/KyGfxUtil.dll (Windows) or lib/KyGfxUtil.so
-#   development  include/kygfxutil*.h; on Windows lib/libKyGfxUtil.dll.a,
-#                lib/KyGfxUtil.lib (MSVC-style) and lib/KyGfxUtil.def; on
-#                Linux a CMake package (KyGfxUtil::KyGfxUtil) and KyGfxUtil.pc
-#   doc          share/doc/KyGfxUtil/: README, LICENSE, CHANGELOG and docs/
+#   development  include/kygfxutil*.h; on Windows lib/libKyGfxUtil.dll.a and
+#                lib/KyGfxUtil.lib (MSVC-style); on Linux a CMake package
+#                (KyGfxUtil::KyGfxUtil) and KyGfxUtil.pc
+#   doc          share/doc/KyGfxUtil/: the integrator's README
+#                (docs/package/README.md), LICENSE, CHANGELOG, the pages of
+#                kygx_package_pages in docs/ and the example host
 #   hostcheck    bin/kyhostcheck, the probe of a host's libraries, once built
-#   debug        bin/KyGfxUtil.dll.debug, the DLL's debug information
+#   debug        the debug files of the DLL and of kyhostcheck.exe, in bin/
 #   demo         notehost and the stand-in host libraries, in bin/
 # The first four make the default install and the package. debug and demo
 # are installed only when named (cmake --install <build> --component debug):
@@ -21,22 +23,34 @@ install(FILES ${PROJECT_BINARY_DIR}/include/kygfxutil.h
               ${PROJECT_BINARY_DIR}/include/kygfxutil_host.h
         DESTINATION include COMPONENT development)
 
-install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${KYGX_DOC_DIR} COMPONENT doc)
-install(DIRECTORY docs/ DESTINATION ${KYGX_DOC_DIR}/docs COMPONENT doc)
+# The pages a host developer reads; the repository's others (benchmarks,
+# hardening) are about how the plug-in is built and tested.
+set(kygx_package_pages abi.md commands.md host-check.md notehost.md section-format.md win32.md)
+install(FILES docs/package/README.md LICENSE CHANGELOG.md DESTINATION ${KYGX_DOC_DIR}
+        COMPONENT doc)
+list(TRANSFORM kygx_package_pages PREPEND docs/ OUTPUT_VARIABLE kygx_page_files)
+install(FILES ${kygx_page_files} DESTINATION ${KYGX_DOC_DIR}/docs COMPONENT doc)
+install(FILES examples/host/example_host.c DESTINATION ${KYGX_DOC_DIR}/examples/host
+        COMPONENT doc)
 
 if(TARGET kyhostcheck)
   install(TARGETS kyhostcheck RUNTIME DESTINATION bin COMPONENT hostcheck)
 endif()
 
 if(WIN32)
+  # The module-definition file stays behind: it is dlltool's input for the
+  # import libraries, which the package holds, and no toolchain links with it.
   include(KygxMsvcImportLib)
-  install(FILES ${KYGX_DEF_FILE} DESTINATION lib
-          COMPONENT development)
   if(TARGET kygx_msvc_import_lib)
     install(FILES ${KYGX_MSVC_IMPORT_LIB} DESTINATION lib COMPONENT development)
   endif()
-  # The debug file that module/win32_dll.cmake splits off the DLL.
+  # The debug files split off the DLL (module/win32_dll.cmake) and off
+  # kyhostcheck.exe (tools/hostcheck).
   install(FILES $<TARGET_FILE:KyGfxUtil>.debug DESTINATION bin COMPONENT debug EXCLUDE_FROM_ALL)
+  if(TARGET kyhostcheck)
+    install(FILES $<TARGET_FILE:kyhostcheck>.debug DESTINATION bin COMPONENT debug
+            EXCLUDE_FROM_ALL)
+  endif()
 else()
   include(CMakePackageConfigHelpers)
   install(EXPORT KyGfxUtilTargets NAMESPACE KyGfxUtil:: DESTINATION ${KYGX_CMAKE_DIR}

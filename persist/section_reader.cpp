@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "char_class.h"
+#include "foreign_file.h"
 #include "host_memory.h"
 #include "new_records.h"
 #include "note_list.h"
@@ -233,6 +234,10 @@ void SectionReader::discardOpenNote() {
 
 int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error) {
   *error = 0;
+  if (isForeignFile(file)) {
+    *error = kForeignFile;
+    return -1;
+  }
   SectionReader reader(&file, noteList);
   const int32_t result = reader.run() ? 0 : -1;
   if (reader.incomplete()) *error = kLoadIncomplete;
@@ -242,6 +247,10 @@ int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error) {
 NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error) {
   *error = 0;
   if (fileInfo == nullptr) return noteList;
+  if (isForeignFile(fileInfo->file)) {
+    *error = kForeignFile;
+    return noteList;
+  }
   SectionReader reader(&fileInfo->file, noteList);
   reader.run();
   if (reader.incomplete()) *error = kLoadIncomplete;

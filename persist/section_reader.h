@@ -19,12 +19,13 @@ inline constexpr int32_t kLoadIncomplete = 1;
 // null list the section is read the same way and the notes read are
 // released. A failed host allocation or list creation drops only what it
 // would have built; the reading still goes on to the same place and result,
-// and *error ends as kLoadIncomplete. Otherwise *error is 0.
+// and *error ends as kLoadIncomplete. Otherwise *error is 0. A file of
+// another C runtime (isForeignFile) is not read: -1, *error kForeignFile.
 int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error);
 
 // The same reader through the host's FileInfo, whose `file` is looked up at
-// every read; returns `noteList` on every path (null included). *error as
-// for loadSection.
+// every read (checked as in loadSection when the call begins); returns
+// `noteList` on every path (null included). *error as for loadSection.
 NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error);
 
 }  // namespace kygx

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foreign_file.h"
 #include "number_format.h"
 
 namespace kygx {
@@ -136,6 +137,10 @@ void writeNote(const NoteItem &note, BlockWriter &out, int32_t *error) {
 void saveSection(NoteList noteList, std::FILE *file, int32_t *error) {
   *error = 0;
   if (noteList == nullptr || file == nullptr) return;
+  if (isForeignFile(file)) {
+    *error = kForeignFile;
+    return;
+  }
   int32_t scratch = 0;
   BlockWriter out(file);
   KyUtListRewind(noteList, &scratch);

@@ -13,7 +13,8 @@ namespace kygx {
 // is written with its line ends (CR, LF) and 0x1A, which ends a text-mode
 // read on Windows, as spaces; no message leaves its line empty, which reads
 // back as the empty message.
-// *error is set to 0, then receives the list walks' words.
+// *error is set to 0, then receives the list walks' words; a file of
+// another C runtime (isForeignFile) gets nothing and *error kForeignFile.
 void saveSection(NoteList noteList, std::FILE *file, int32_t *error);
 
 }  // namespace kygx

@@ -2,8 +2,9 @@
 # The Linux install and package: `cmake --install` lays out exactly the tree
 # in linux_tree.txt (no stand-in, no notehost); a host project finds it with
 # find_package and with pkg-config, links the host's libraries (the
-# stand-in's) and runs package_host.c; the demo component runs the tour; cpack
-# makes the .tar.gz of the same tree.
+# stand-in's) and runs package_host.c; the shipped example host builds and
+# runs from it; the demo component runs the tour; cpack makes the .tar.gz of
+# the same tree.
 #
 #   install_test.sh BUILD_DIR SOURCE_DIR VERSION C_COMPILER
 set -euo pipefail
@@ -17,7 +18,7 @@ host_libs="$build/bin/libKyUtil.so;$build/bin/libKyUtMem.so;$build/bin/libKyUtOM
 status=0
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-kygx_expected_tree "$here/linux_tree.txt" "$source_dir" >"$scratch/expected"
+kygx_expected_tree "$here/linux_tree.txt" >"$scratch/expected"
 kygx_check_tree "default install" "$scratch/prefix" "$scratch/expected" '^bin/kyhostcheck$' ||
   status=1
 
@@ -44,6 +45,21 @@ if command -v pkg-config >/dev/null; then
   "$cc" -o "$scratch/pc_host" "$here/package_host.c" "${pc_flags[@]}" \
     -Wl,-rpath,"$scratch/prefix/lib" -L"$build/bin" -lKyUtil -lKyUtMem -lKyUtOM
   run_host "pkg-config host" "$scratch/pc_host"
+fi
+
+# The example host that the package ships, built from the install alone
+# beside the host's libraries.
+"$cc" -std=c99 -Wall -Wextra -Werror -pedantic -I "$scratch/prefix/include" \
+  -o "$scratch/example_host" "$scratch/prefix/share/doc/KyGfxUtil/examples/host/example_host.c" \
+  "$scratch/prefix/lib/KyGfxUtil.so" -Wl,-rpath,"$scratch/prefix/lib" \
+  -L"$build/bin" -lKyUtil -lKyUtMem -lKyUtOM
+if (cd "$scratch" && ./example_host) >"$scratch/example.out" 2>&1 &&
+  diff "$here/example_host.out" "$scratch/example.out"; then
+  echo "ok example host"
+else
+  echo "FAILED example host:"
+  cat "$scratch/example.out"
+  status=1
 fi
 
 # The demo component, asked for by name: notehost runs the tour.

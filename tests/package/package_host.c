@@ -7,22 +7,7 @@
 
 #include <string.h>
 
-#if defined(_WIN32) && defined(PACKAGE_HOST_NO_SDK)
-/* Built for the MSVC target without a Windows SDK: the few calls it makes,
- * declared here, and its own entry in place of the C runtime's start-up
- * (msvcrt.dll initialises itself). */
-typedef void *HMODULE;
-typedef int(__stdcall *FARPROC)(void);
-__declspec(dllimport) HMODULE __stdcall GetModuleHandleA(const char *name);
-__declspec(dllimport) FARPROC __stdcall GetProcAddress(HMODULE module, const char *name);
-__declspec(dllimport) void __stdcall ExitProcess(unsigned status);
-#define MAKEINTRESOURCEA(i) ((const char *)(uintptr_t)(unsigned short)(i))
-int main(void);
-void __cdecl packageHostEntry(void);
-void __cdecl packageHostEntry(void) {
-  ExitProcess((unsigned)main());
-}
-#elif defined(_WIN32)
+#ifdef _WIN32
 #include <windows.h>
 #endif
 

@@ -18,9 +18,7 @@ kygx_check_tree() {
   echo "ok $what"
 }
 
-# kygx_expected_tree LIST SOURCE_DIR: the files of LIST, then one
-# share/doc/KyGfxUtil/docs/ entry per page in SOURCE_DIR/docs.
+# kygx_expected_tree LIST: the files of LIST, without its comment lines.
 kygx_expected_tree() {
   grep -v '^#' "$1"
-  (cd "$2/docs" && find . -type f | sed 's|^\./|share/doc/KyGfxUtil/docs/|')
 }

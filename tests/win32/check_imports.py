@@ -24,6 +24,9 @@ _CONSISTENCY = ("libstdc++'s std::from_chars: its internal consistency checks, w
 ALLOWED = {
     "kernel32.dll": {
         "DisableThreadLibraryCalls": "the process-attach entry turns thread notifications off",
+        "GetModuleHandleA": "the save and the loads find msvcrt.dll's image, to refuse another "
+                            "C runtime's FILE",
+        "VirtualQuery": "the save and the loads find the module image that holds the host's FILE",
     },
     "msvcrt.dll": {
         "fgetc": "the section reader's characters from the host's FILE",

@@ -9,7 +9,8 @@ namespace hostcheck {
 
 void checkCallRecords(Probe &probe) {
   {
-    Check check(probe.report, "KyUtListAdd returns 0 after a successful add");
+    Check check(probe.report, "KyUtListAdd returns 0 after a successful add",
+                "make KyUtListAdd return 0 when it added (alone, harmless to this version)");
     const AddRecord &adds = probe.adds;
     if (adds.nonzero != 0) {
       check.fail("returned %d (and %u of %u adds nonzero) though the element joined the list",
@@ -25,7 +26,7 @@ void checkCallRecords(Probe &probe) {
       probe.report.skip(name, "not called");
       continue;
     }
-    Check check(probe.report, name);
+    Check check(probe.report, name, "rebuild the library with __stdcall services");
     if (pops.wrongCalls != 0) {
       check.fail("popped %lld bytes, not %u, in %u of %u calls",
                  static_cast<long long>(pops.lastWrongPop), pops.argumentBytes, pops.wrongCalls,

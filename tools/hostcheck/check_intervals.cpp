@@ -59,9 +59,9 @@ class IntervalList {
 };
 
 template <std::size_t S, std::size_t T>
-void checkContainment(Probe &probe, const char *name, const std::array<Span, S> &spans,
-                      const std::array<TimeCase, T> &cases) {
-  Check check(probe.report, name);
+void checkContainment(Probe &probe, const char *name, const char *fix,
+                      const std::array<Span, S> &spans, const std::array<TimeCase, T> &cases) {
+  Check check(probe.report, name, fix);
   IntervalList list(probe);
   if (list.get() == nullptr) return check.fail("KyUtListCreate returned null");
   for (const Span &span : spans) {
@@ -84,7 +84,8 @@ bool shiftedBy(const IntervalItem &item, const Span &span, int32_t change) {
 }
 
 void checkShift(Probe &probe) {
-  Check check(probe.report, "KyUtIntervalShiftEpoch through KyUtListApply shifts both ends");
+  Check check(probe.report, "KyUtIntervalShiftEpoch through KyUtListApply shifts both ends",
+              "make KyUtIntervalShiftEpoch move start and stop by the change");
   constexpr std::array<Span, 2> kSpans = {{{100, 200}, {-50, 50}}};
   IntervalList list(probe);
   std::array<IntervalItem *, kSpans.size()> items{};
@@ -113,7 +114,8 @@ void checkShift(Probe &probe) {
 void checkRelease(Probe &probe) {
   // A host that cannot release one kind of block stops the probe here.
   Check check(probe.report,
-              "KyUtIntervalFree releases records of either allocator, directly and from a list");
+              "KyUtIntervalFree releases records of either allocator, directly and from a list",
+              "make KyUtIntervalFree release blocks of both allocators");
   {
     IntervalList list(probe);
     if (list.add({1, 2}, false) == nullptr || list.add({3, 4}, true) == nullptr) {
@@ -142,11 +144,14 @@ void checkRelease(Probe &probe) {
 
 void checkIntervals(Probe &probe) {
   checkContainment(
-      probe, "KyUtTimeInIntervals with closed ends", std::array<Span, 1>{{{10, 20}}},
+      probe, "KyUtTimeInIntervals with closed ends",
+      "make KyUtTimeInIntervals count both ends as inside", std::array<Span, 1>{{{10, 20}}},
       std::array<TimeCase, 5>{{{10, true}, {15, true}, {20, true}, {9.5, false}, {20.5, false}}});
-  checkContainment(probe, "KyUtTimeInIntervals on an empty list", std::array<Span, 0>{},
+  checkContainment(probe, "KyUtTimeInIntervals on an empty list",
+                   "make KyUtTimeInIntervals answer 0 for an empty list", std::array<Span, 0>{},
                    std::array<TimeCase, 2>{{{0, false}, {15, false}}});
   checkContainment(probe, "KyUtTimeInIntervals with overlapping intervals",
+                   "make KyUtTimeInIntervals test every interval of the list",
                    std::array<Span, 3>{{{0, 10}, {5, 15}, {30, 40}}},
                    std::array<TimeCase, 8>{{{7, true},
                                             {12, true},

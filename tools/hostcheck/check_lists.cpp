@@ -100,7 +100,8 @@ class KindChecks {
   }
 
   void create() {
-    Check check(probe_.report, name("create with both callbacks and with null ones"));
+    Check check(probe_.report, name("create with both callbacks and with null ones"),
+                "make KyUtListCreate accept kinds 1 and 4, with null callbacks too");
     Elements elements = numbered();
     ScopedList both(probe_, releaseElement, compareElement, kind_);
     if (both.get() == nullptr) return check.fail("with both callbacks: null");
@@ -113,7 +114,8 @@ class KindChecks {
   }
 
   void addAndCount() {
-    Check check(probe_.report, name("add and count"));
+    Check check(probe_.report, name("add and count"),
+                "make KyUtListCount give the number of elements added");
     Elements elements = numbered();
     ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (list.get() == nullptr) return check.fail("KyUtListCreate returned null");
@@ -134,7 +136,9 @@ class KindChecks {
     const bool ordered = kind_ == KY_UT_LIST_ORDERED;
     Check check(probe_.report,
                 name(ordered ? "rewind and next walk in the order of addition, then null"
-                             : "rewind and next give every element once, then null"));
+                             : "rewind and next give every element once, then null"),
+                ordered ? "make kind 1 lists walk in the order of addition"
+                        : "make KyUtListNext give each element once, then null");
     Elements elements = numbered();
     ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, list.get(), elements)) return;
@@ -159,7 +163,8 @@ class KindChecks {
   }
 
   void nestedWalks() {
-    Check check(probe_.report, name("walks of two lists nest"));
+    Check check(probe_.report, name("walks of two lists nest"),
+                "give every list a cursor of its own");
     Elements outerElements = numbered();
     Elements innerElements = numbered();
     ScopedList outer(probe_, releaseElement, compareElement, kind_);
@@ -187,7 +192,8 @@ class KindChecks {
   }
 
   void find() {
-    Check check(probe_.report, name("find by key through the compare callback"));
+    Check check(probe_.report, name("find by key through the compare callback"),
+                "make KyUtListFind call the compare callback at every find");
     Elements elements = numbered();
     ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, list.get(), elements)) return;
@@ -213,7 +219,8 @@ class KindChecks {
   }
 
   void remove() {
-    Check check(probe_.report, name("remove releases the element once through the callback"));
+    Check check(probe_.report, name("remove releases the element once through the callback"),
+                "make KyUtListRemove release once through the callback, error word 0");
     Elements elements = numbered();
     ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, list.get(), elements)) return;
@@ -233,7 +240,8 @@ class KindChecks {
   }
 
   void clear() {
-    Check check(probe_.report, name("clear releases every element once and keeps the list"));
+    Check check(probe_.report, name("clear releases every element once and keeps the list"),
+                "make KyUtListClear release each element once, error word 0");
     Elements elements = numbered();
     Element later{};
     ScopedList list(probe_, releaseElement, compareElement, kind_);
@@ -256,7 +264,8 @@ class KindChecks {
   }
 
   void apply() {
-    Check check(probe_.report, name("apply visits every element with the argument"));
+    Check check(probe_.report, name("apply visits every element with the argument"),
+                "make KyUtListApply call the function once per element");
     Elements elements = numbered();
     ScopedList list(probe_, releaseElement, compareElement, kind_);
     if (!fill(probe_, check, list.get(), elements)) return;
@@ -274,7 +283,8 @@ class KindChecks {
   }
 
   void destroy() {
-    Check check(probe_.report, name("destroy releases every element once"));
+    Check check(probe_.report, name("destroy releases every element once"),
+                "make KyUtListFree release each element once");
     Elements elements = numbered();
     {
       ScopedList list(probe_, releaseElement, compareElement, kind_);

@@ -37,7 +37,8 @@ std::size_t firstOther(const unsigned char *block, std::size_t bytes, unsigned c
 }
 
 void checkZeroFilled(Probe &probe) {
-  Check check(probe.report, "KyUtMemAlloc gives count * size bytes, all zero");
+  Check check(probe.report, "KyUtMemAlloc gives count * size bytes, all zero",
+              "make KyUtMemAlloc zero-fill every block");
   for (int round = 0; round < 2 && !check.failed(); ++round) {
     for (const Shape &shape : kRecordShapes) {
       int32_t error = 0;
@@ -60,7 +61,8 @@ void checkZeroFilled(Probe &probe) {
 }
 
 void checkTextBlocks(Probe &probe) {
-  Check check(probe.report, "KyUtMemAllocText gives count * size bytes");
+  Check check(probe.report, "KyUtMemAllocText gives count * size bytes",
+              "make KyUtMemAllocText give count * size usable bytes");
   std::array<unsigned char *, kTextShapes.size()> blocks{};
   int32_t error = 0;
   for (std::size_t i = 0; i < kTextShapes.size(); ++i) {
@@ -95,7 +97,8 @@ struct GuardedVariable {
 
 void checkFreeAndForget(Probe &probe) {
   Check check(probe.report,
-              "KyUtMemFree then KyUtMemForget with the pointer's width, blocks of both allocators");
+              "KyUtMemFree then KyUtMemForget with the pointer's width, blocks of both allocators",
+              "make KyUtMemForget clear the width it is given and nothing more");
   for (int text = 0; text < 2; ++text) {
     GuardedVariable variable;
     std::memset(variable.before, kGuardFill, sizeof variable.before);

@@ -22,7 +22,8 @@ void checkObjects(Probe &probe) {
   }
   KyObject object = probeObject;
   {
-    Check check(probe.report, "KyUtOMRedrawKey gives one key per object, found equal in a list");
+    Check check(probe.report, "KyUtOMRedrawKey gives one key per object, found equal in a list",
+                "make KyUtOMRedrawKey give the same key for the same object");
     int32_t error = 0;
     void *key = KYHC_CALL(probe.host, KyUtOMRedrawKey, object, &error);
     void *again = KYHC_CALL(probe.host, KyUtOMRedrawKey, object, &error);
@@ -41,7 +42,8 @@ void checkObjects(Probe &probe) {
     }
   }
   // Only that they return: what the host draws is not seen here.
-  Check check(probe.report, "KyUtOMSendMsg takes DrawGfx (scope 0) and AnimUpdateGfx (scope -2)");
+  Check check(probe.report, "KyUtOMSendMsg takes DrawGfx (scope 0) and AnimUpdateGfx (scope -2)",
+              "make KyUtOMSendMsg accept both messages");
   int32_t error = 0;
   KYHC_CALL(probe.host, KyUtOMSendMsg, object, KY_OM_SCOPE_OBJECT, "DrawGfx", nullptr, &error);
   KYHC_CALL(probe.host, KyUtOMSendMsg, object, KY_OM_SCOPE_ANIMATION, "AnimUpdateGfx", nullptr,

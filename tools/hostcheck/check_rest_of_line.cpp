@@ -96,7 +96,8 @@ void checkRestOfLine(Probe &probe) {
   {
     Check check(probe.report,
                 "KyUtReadRestOfLine leaves out the separators and the line end, "
-                "and leaves the file at the next line");
+                "and leaves the file at the next line",
+                "make KyUtReadRestOfLine skip the blanks and drop the line end");
     // The longest message the buffer holds reads back whole.
     const std::string longest(kBufferBytes - 1, 'm');
     const std::array<FittingLine, 3> lines = {{
@@ -112,7 +113,9 @@ void checkRestOfLine(Probe &probe) {
   {
     Check check(
         probe.report,
-        "KyUtReadRestOfLine writes at most 80 bytes of its buffer (a line of 1000 characters)");
+        "KyUtReadRestOfLine writes at most 80 bytes of its buffer (a line of 1000 characters)",
+        "do not run the plug-in with this host; make KyUtReadRestOfLine store at most 79 "
+        "characters");
     std::string text(kLongLine, 'x');
     for (std::size_t i = 0; i < kLongLine; i += 10) text[i] = static_cast<char>('0' + i / 10 % 10);
     // What of the line the buffer holds is the host's choice; it is a beginning of it.

@@ -21,8 +21,8 @@ constexpr std::array<SecondsCase, 6> kSecondsCases = {
 
 void checkTimeText(Probe &probe) {
   {
-    Check check(probe.report,
-                "KyUtTextToTime reads plain seconds with the default date format (0)");
+    Check check(probe.report, "KyUtTextToTime reads plain seconds with the default date format (0)",
+                "make KyUtTextToTime read plain seconds for date format 0");
     for (const SecondsCase &c : kSecondsCases) {
       int32_t error = 0;
       const double seconds =
@@ -33,7 +33,8 @@ void checkTimeText(Probe &probe) {
       }
     }
   }
-  Check check(probe.report, "KyUtAnimState returns the animation state");
+  Check check(probe.report, "KyUtAnimState returns the animation state",
+              "make KyUtAnimState return the host's animation state");
   if (KYHC_CALL(probe.host, KyUtAnimState) == nullptr) check.fail("returned null");
 }
 

@@ -18,12 +18,16 @@ std::string libraryFileName(Library library);
 class HostLibraries {
  public:
   // Loads the libraries from `folder` in Library order and resolves every
-  // service, one report line for each library and each service. The
-  // libraries stay loaded for the life of the process.
+  // service of those that loaded: one report line for each library and each
+  // such service. The libraries stay loaded for the life of the process.
   void load(const std::string &folder, Report &report);
 
   // True when every library loaded and every service resolved.
   bool complete() const { return complete_; }
+
+  // The libraries that did not load, as "KyUtil, KyUtOM"; "" when all did.
+  // Their services get no line of their own.
+  const std::string &unloaded() const { return unloaded_; }
 
   // The address of a resolved service; null when it did not resolve.
   void *address(Service service) const { return addresses_[indexOf(service)]; }
@@ -31,6 +35,7 @@ class HostLibraries {
  private:
   std::array<void *, kLibraryCount> handles_{};
   std::array<void *, kServiceCount> addresses_{};
+  std::string unloaded_;
   bool complete_ = false;
 };
 

@@ -94,7 +94,13 @@ int main(int argc, char **argv) {
   hostcheck::HostLibraries libraries;
   libraries.load(options.folder, report);
   if (!libraries.complete()) {
-    report.skip("behaviour checks", "a library or service did not load");
+    const std::string &unloaded = libraries.unloaded();
+    if (unloaded.empty()) {
+      report.skip("behaviour checks", "a service the plug-in imports is missing");
+    } else {
+      report.skip("the services of " + unloaded + " and the behaviour checks",
+                  unloaded + " did not load");
+    }
     report.summary();
     return kExitNotLoaded;
   }

@@ -22,9 +22,9 @@ void Report::ok(const std::string &name) {
   line(name + ": ok");
 }
 
-void Report::fail(const std::string &name, const std::string &detail) {
+void Report::fail(const std::string &name, const std::string &detail, const std::string &fix) {
   ++failures_;
-  line(name + ": FAILS: " + detail);
+  line(name + ": FAILS: " + detail + "; fix: " + fix);
 }
 
 void Report::skip(const std::string &name, const std::string &why) {
@@ -61,7 +61,7 @@ void Check::finish() {
   if (finished_) return;
   finished_ = true;
   if (failed_) {
-    report_.fail(name_, detail_);
+    report_.fail(name_, detail_, fix_);
   } else {
     report_.ok(name_);
   }

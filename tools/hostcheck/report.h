@@ -1,5 +1,6 @@
 // The probe's report: one line per check, "NAME: ok", "NAME: FAILS: what
-// was seen" or "NAME: skipped (why)", written to a stream as each check ends.
+// was seen; fix: what to do" or "NAME: skipped (why)", written to a stream
+// as each check ends.
 #ifndef KYGX_HOSTCHECK_REPORT_H
 #define KYGX_HOSTCHECK_REPORT_H
 
@@ -22,9 +23,10 @@ class Report {
  public:
   explicit Report(std::FILE *out) : out_(out) {}
 
-  // Writes one finished line. `detail` is what was seen (FAILS) or why (skipped).
+  // Writes one finished line. `detail` is what was seen (FAILS) or why
+  // (skipped); `fix` is the short fix that docs/host-check.md gives the line.
   void ok(const std::string &name);
-  void fail(const std::string &name, const std::string &detail);
+  void fail(const std::string &name, const std::string &detail, const std::string &fix);
   void skip(const std::string &name, const std::string &why);
 
   // A line of its own, not counted (the header).
@@ -45,11 +47,12 @@ class Report {
 };
 
 // One check that ends in one report line: ok unless fail() was called. The
-// first failure is the one reported; the line is written when the check
-// goes out of scope (or at finish()).
+// first failure is the one reported, with the check's fix; the line is
+// written when the check goes out of scope (or at finish()).
 class Check {
  public:
-  Check(Report &report, std::string name) : report_(report), name_(std::move(name)) {}
+  Check(Report &report, std::string name, const char *fix)
+      : report_(report), name_(std::move(name)), fix_(fix) {}
   ~Check() { finish(); }
   Check(const Check &) = delete;
   Check &operator=(const Check &) = delete;
@@ -65,6 +68,7 @@ class Check {
  private:
   Report &report_;
   std::string name_;
+  const char *fix_;
   std::string detail_;
   bool failed_ = false;
   bool finished_ = false;

@@ -4,6 +4,7 @@
 #define KYGX_HOSTCHECK_SERVICES_H
 
 #include <cstddef>
+#include <cstdint>
 
 namespace hostcheck {
 
@@ -46,6 +47,10 @@ const char *libraryName(Library library);
 // The service's exported name and the library that exports it.
 const char *serviceName(Service service);
 Library serviceLibrary(Service service);
+
+// The bytes of its arguments on the stack, which a __stdcall service pops and
+// its decorated name gives (KyUtListCount@8).
+uint32_t serviceArgumentBytes(Service service);
 
 // The index of a service or library in tables of kServiceCount or
 // kLibraryCount entries.
