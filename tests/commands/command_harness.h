@@ -6,26 +6,16 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "kygfxutil.h"
+#include "note_description.h"
 #include "note_dump.h"
 
 namespace kygx::test {
 
-// One starting note; an empty interval list only when emptyIntervals is set.
-struct SeedNote {
-  int32_t number = 0;
-  int32_t status = NoteStatusInterval;
-  int32_t label = 0;
-  const char *message = nullptr;
-  std::vector<std::pair<double, double>> intervals = {};
-  bool emptyIntervals = false;
-};
-
 // The object's notes before the command; nullopt: it has no note list.
-using Seed = std::optional<std::vector<SeedNote>>;
+using Seed = std::optional<std::vector<NoteDescription>>;
 inline const Seed kNoList = std::nullopt;
 
 // How the connection asks for redraws.

@@ -60,7 +60,7 @@ TEST_F(LabelNotesMessages, AddCreatesANoteUnderAFreeNumber) {
 }
 
 TEST_F(LabelNotesMessages, ModifyReplacesOnlyTheMessageOfAnExistingNote) {
-  const Seed bare = std::vector<SeedNote>{{.number = 4, .status = NoteStatusOn}};
+  const Seed bare = std::vector<NoteDescription>{{.number = 4, .status = NoteStatusOn}};
   const CommandRow rows[] = {
       labelRow("number, status, flag and intervals stay", kThree, "modify 2 \"Changed\"", MsgAck,
                kOne + "#2 s=1 l=1 m=\"Changed\" i=[1..2]\n" + kThreeLine, "MODIFY|2 |Changed||"),

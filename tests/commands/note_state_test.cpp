@@ -85,7 +85,7 @@ TEST_F(NoteStateCommands, SetAllNotesSetsEveryStatusByKeyword) {
 }
 
 TEST_F(NoteStateCommands, SetNoteLabelTakesTheRestAfterOneSpace) {
-  const Seed zero = std::vector<SeedNote>{{.number = 0, .message = "Zero"}};
+  const Seed zero = std::vector<NoteDescription>{{.number = 0, .message = "Zero"}};
   const CommandRow rows[] = {
       {.label = "ON lets the label show",
        .start = kThree,
