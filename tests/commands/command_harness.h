@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kygfxutil.h"
@@ -43,6 +44,34 @@ struct CommandRow {
   Conn conn = Conn::kNow;
   bool formatted = false;  // ConnInfo.formatReplies
   int32_t dateFormat = KY_DATE_FORMAT_SECONDS;
+
+  // This row over another connection.
+  CommandRow over(Conn other) const {
+    CommandRow row = *this;
+    row.conn = other;
+    return row;
+  }
+};
+
+// The rows of one command's table, which share the command word and the
+// connection and expect no reply: each row gives what differs, in
+// CommandRow's order (label, start, args, ack, notes, redraws, argsAfter).
+struct RowBuilder {
+  const char *command;
+  Conn conn = Conn::kNow;
+
+  CommandRow operator()(const char *label, Seed start, std::string args, int32_t ack,
+                        std::string notes, bool redraws, std::string argsAfter) const {
+    return {.label = label,
+            .start = std::move(start),
+            .command = command,
+            .args = std::move(args),
+            .ack = ack,
+            .notes = std::move(notes),
+            .redraws = redraws,
+            .argsAfter = std::move(argsAfter),
+            .conn = conn};
+  }
 };
 
 // One handler call with its host records. Releases the result list, the
