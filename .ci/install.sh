@@ -4,7 +4,7 @@
 # says which packages to install and fails): CMake, Ninja, gcc and g++,
 # GoogleTest, Google Benchmark, Python 3, binutils, LLVM's tools and lld (the
 # MSVC-style import library and its link test), pkg-config (the installed
-# package's test); then each .ci/install.d/*.sh adds its own: a decimal-comma
+# package's test), clang-format (the format check); then each .ci/install.d/*.sh adds its own: a decimal-comma
 # locale (locale.sh), mingw-w64 and a 32-bit Wine (wine.sh), clang, its
 # sanitizer and fuzzer runtimes, clang-tidy and valgrind (hardening.sh).
 set -euo pipefail
@@ -14,7 +14,7 @@ source scripts/lib/packages.sh
 
 kygx_ensure_packages install cmake=cmake ninja=ninja-build gcc=gcc g++=g++ libgtest-dev \
   libbenchmark-dev python3=python3 objdump=binutils llvm-dlltool=llvm lld-link=lld \
-  pkg-config=pkgconf
+  pkg-config=pkgconf clang-format=clang-format
 
 for step in .ci/install.d/*.sh; do
   [ -e "$step" ] || continue
