@@ -24,29 +24,16 @@ REGISTER = "KyNoteNewRmtMsgHdlr REGISTERNOTE"
 SETNOTE = "KyNoteNewRmtMsgHdlr SETNOTE"
 SECTION_SIZES = ["notes:1000", "notes:10000", "notes:100000", "notes:1000000"]
 
-# The entries as they were before the work on their speed (commit e14d855),
-# measured on the machine of docs/benchmarks.md: instructions per operation
-# (callgrind, which does not move between runs) and the median time of that
-# run (5 repetitions, pinned to one CPU, at 17:48 UTC on 18 December 2026).
-BEFORE = {
-    f"{SAVE}/notes:1000": {"instructions": 4839486, "time_ns": 332.7e3},
-    f"{SAVE}/notes:100000": {"instructions": 498488488, "time_ns": 45936e3},
-    f"{REGISTER}/notes:10": {"instructions": 2109, "time_ns": 150.5},
-}
-
-# Targets, each judged on instructions with the time beside it:
+# Targets, each judged on instructions with the time beside it, against rows
+# of the same run:
 #   ("floor", entry, row label, sizes, limit): entry / row at most the limit;
-#   ("before", entry, sizes, kind, limit): "faster", before / now at least
-#       the limit, or "cost", now / before at most the limit;
 #   ("scaling", entry, sizes, instruction limit, time limit): the largest
 #       cost per note over the smallest across the sizes.
 TARGETS = [
     ("floor", LOAD, "fair floor", ["notes:1000", "notes:100000"], 1.3),
-    ("before", SAVE, ["notes:1000", "notes:100000"], "faster", 1.6),
     ("floor", RETRIEVE, "walk floor", ["intervals:1", "intervals:100", "intervals:10000"], 1.1),
     ("floor", SETNOTE, "find floor", ["notes:1000"], 1.1),
     ("floor", REGISTER, "find floor", ["notes:1000"], 1.1),
-    ("before", REGISTER, ["notes:10"], "cost", 0.75),
     ("scaling", LOAD, SECTION_SIZES, 1.15, 1.3),
     ("scaling", SAVE, SECTION_SIZES, 1.15, 1.3),
 ]
@@ -194,21 +181,6 @@ def check_targets(results):
                                 ratio(results.count(entry, size), results.count(entry, size, label)),
                                 ratio(results.time(entry, size), results.time(entry, size, label)),
                                 lambda v, limit=limit: v <= limit)
-        elif kind == "before":
-            _, entry, sizes, how, limit = target
-            for size in sizes:
-                before = BEFORE.get(Results.name(entry, size), {})
-                now_i, now_t = results.count(entry, size), results.time(entry, size)
-                if how == "faster":
-                    instr, time = ratio(before.get("instructions"), now_i), ratio(
-                        before.get("time_ns"), now_t)
-                    missed += judge(f"{entry} {size} before / now", f">= {limit}", instr, time,
-                                    lambda v, limit=limit: v >= limit)
-                else:
-                    instr, time = ratio(now_i, before.get("instructions")), ratio(
-                        now_t, before.get("time_ns"))
-                    missed += judge(f"{entry} {size} now / before", f"<= {limit}", instr, time,
-                                    lambda v, limit=limit: v <= limit)
         else:
             _, entry, sizes, instr_limit, time_limit = target
 

@@ -17,6 +17,7 @@
 
 #include "bench_rows.h"
 #include "kygfxutil_host.h"
+#include "note_description.h"
 #include "note_fixture.h"
 
 namespace kygx::bench {
@@ -84,8 +85,9 @@ class CommandCase {
     redrawList_ = KyUtListCreate(nullptr, nullptr, KY_UT_LIST_ORDERED, &error);
     ok_ = list_.get() != nullptr && redrawList_ != nullptr && template_.size() < kArgsCapacity;
     for (std::size_t i = 0; ok_ && i < count; ++i) {
-      last_ = KyGxNoteAddItem(nullptr, list_.get(), 0, &error);
-      ok_ = last_ != nullptr && setMessage(last_, messageFor(static_cast<int32_t>(i + 1)));
+      const std::string message = messageFor(static_cast<int32_t>(i + 1));
+      last_ = test::addNote(list_.get(), {.message = message.c_str()});
+      ok_ = last_ != nullptr;
     }
     conn_.redrawList = redrawList_;
     msg_.cmdName = commandWord(command);

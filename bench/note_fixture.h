@@ -1,5 +1,5 @@
-// Note lists for the benchmarks, built through the plug-in's exports and the
-// host's services, as the host's commands and readers build them.
+// The benchmarks' messages and the note list they own; the notes themselves
+// are built from their descriptions (tests/support/note_description.h).
 #ifndef KYGX_BENCH_NOTE_FIXTURE_H
 #define KYGX_BENCH_NOTE_FIXTURE_H
 
@@ -16,14 +16,6 @@ inline constexpr std::size_t kMessageLength = 40;
 
 // Returns a message of exactly kMessageLength characters that names `number`.
 std::string messageFor(int32_t number);
-
-// Gives `note` an owned copy of `text` as its message (it had none); false
-// when the host cannot allocate it.
-bool setMessage(NoteItem *note, const std::string &text);
-
-// Adds the interval start..stop to `note`, creating its interval list; false
-// when the host cannot allocate the list or the interval.
-bool addInterval(NoteItem *note, double start, double stop);
 
 // Owns one note list from KyGxNoteInit and destroys it with KyGxNoteListFree.
 class OwnedNoteList {

@@ -14,6 +14,7 @@
 
 #include "bench_rows.h"
 #include "kygfxutil.h"
+#include "note_description.h"
 #include "note_fixture.h"
 
 namespace kygx::bench {
@@ -43,17 +44,18 @@ struct RetrieveCase {
 
 bool buildCase(std::size_t intervals, RetrieveCase &out) {
   if (out.list.get() == nullptr) return false;
+  test::NoteDescription desc;
   for (int32_t n = 0; n < kNotes; ++n) {
-    int32_t error = 0;
-    NoteItem *note = KyGxNoteAddItem(nullptr, out.list.get(), 0, &error);
-    if (note == nullptr || !setMessage(note, messageFor(n + 1))) return false;
+    const std::string message = messageFor(n + 1);
     const bool shown = n % 2 == 0;
+    desc.message = message.c_str();
+    desc.intervals.clear();
     for (std::size_t k = 0; k < intervals; ++k) {
       const double slot = static_cast<double>(k * kScatterStride % intervals) * kSlot;
-      const bool added =
-          shown ? addInterval(note, slot, slot + 5.0) : addInterval(note, slot + 6.0, slot + 9.0);
-      if (!added) return false;
+      desc.intervals.emplace_back(shown ? slot : slot + 6.0, shown ? slot + 5.0 : slot + 9.0);
     }
+    const NoteItem *note = test::addNote(out.list.get(), desc);
+    if (note == nullptr) return false;
     if (shown) out.shown.push_back(note->message);
   }
   const std::size_t middleSlot = intervals / 2;  // whole slots: the time is inside one

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "note_description.h"
 #include "note_fixture.h"
 
 namespace kygx::bench {
@@ -96,17 +97,17 @@ std::vector<PlainNote> makeSection(std::size_t count) {
 }
 
 bool buildNoteList(const std::vector<PlainNote> &notes, NoteList list) {
+  test::NoteDescription desc;
   for (const PlainNote &plain : notes) {
-    int32_t error = 0;
-    NoteItem *note = KyGxNoteAddItem(nullptr, list, 0, &error);
-    if (note == nullptr) return false;
-    note->noteNumber = plain.number;
-    note->status = plain.status;
-    note->suppressLabel = plain.suppressLabel;
-    if (!setMessage(note, plain.message)) return false;
+    desc.number = plain.number;
+    desc.status = plain.status;
+    desc.suppressLabel = plain.suppressLabel;
+    desc.message = plain.message.c_str();
+    desc.intervals.clear();
     for (const IntervalItem &interval : plain.intervals) {
-      if (!addInterval(note, interval.start, interval.stop)) return false;
+      desc.intervals.emplace_back(interval.start, interval.stop);
     }
+    if (test::addNote(list, desc) == nullptr) return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 // The C++ personality routine, for the C++ runtime objects linked into the
-// DLL (std::from_chars of <charconv>): their unwind tables name it.
+// DLL (std::from_chars of <charconv>): their unwind tables name it, though
+// the link drops the tables (discard_unwind.ld).
 // Nothing in the DLL can throw: the plug-in is built without exceptions and
 // the runtime's throwing and unwinding code is not linked in, so no unwinder
 // ever calls this. Defining it here keeps the runtime's exception support,

@@ -11,7 +11,8 @@
 #   nothing may be imported as data (--disable-auto-import).
 # - Runtime: libgcc and the pieces of libstdc++ that the number conversions
 #   need are linked in (-static), no threading library: no_unwind.cpp keeps
-#   the C++ exception support out (docs/win32.md).
+#   the C++ exception support out (docs/win32.md), and discard_unwind.ld the
+#   unwind tables that nothing reads.
 # - Release: debug information goes into KyGfxUtil.dll.debug beside the DLL,
 #   which is stripped and names that file in its .gnu_debuglink section.
 # - Version resource: version.rc.in, from the project's version.
@@ -25,13 +26,18 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/version.rc.in ${CMAKE_CURRENT_BINARY_
 target_sources(KyGfxUtil PRIVATE dll_main.cpp no_unwind.cpp
                                  ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
 
-# The plug-in's own objects carry debug information for the .debug file.
+# The plug-in's own objects carry debug information for the .debug file,
+# their frames in it (.debug_frame) rather than in unwind tables.
 foreach(target IN ITEMS KyGfxUtil ${kygx_plugin_subsystems})
-  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-g>)
+  target_compile_options(${target} PRIVATE
+                         $<$<COMPILE_LANGUAGE:CXX>:-g;-fno-asynchronous-unwind-tables>)
 endforeach()
 
+set(kygx_discard_unwind ${CMAKE_CURRENT_SOURCE_DIR}/discard_unwind.ld)
 target_link_options(KyGfxUtil PRIVATE -static -nostartfiles -Wl,-e,_DllMain@12
-                    -Wl,--disable-auto-import -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/KyGfxUtil.map)
+                    -Wl,--disable-auto-import -Wl,-T,${kygx_discard_unwind}
+                    -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/KyGfxUtil.map)
+set_property(TARGET KyGfxUtil APPEND PROPERTY LINK_DEPENDS ${kygx_discard_unwind})
 
 set(kygx_debug_file $<TARGET_FILE:KyGfxUtil>.debug)
 add_custom_command(TARGET KyGfxUtil POST_BUILD

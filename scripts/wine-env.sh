@@ -8,10 +8,11 @@
 #   ...                           # run the win32 workflow or the tests
 #   kygx_wine_env_cleanup         # stops its Wine server, removes the prefix
 
-# The Wine server keeps its socket and lock in /tmp/wine-XXXXXX/server-<dev>-<inode>
-# (a folder made afresh under /tmp, then one named after the prefix's device
-# and inode in hexadecimal). It stays behind when the server is gone, so the
-# clean-up removes it, and its parent when that is left empty.
+# The Wine server keeps its socket and lock in $TMPDIR/wine-XXXXXX/server-<dev>-<inode>
+# (a folder made afresh under TMPDIR, or /tmp when it is not set, then one
+# named after the prefix's device and inode in hexadecimal). It stays behind
+# when the server is gone, so the clean-up removes it, and its parent when
+# that is left empty.
 kygx_wine_server_pattern() {
   local ids
   ids="$(stat -c '%d %i' "$WINEPREFIX" 2>/dev/null)" || return 1
@@ -29,7 +30,8 @@ kygx_wine_env_cleanup() {
     "${TMPDIR:-/tmp}"/kygx-wine.*) rm -rf "$WINEPREFIX" ;;
   esac
   [ -n "$server_name" ] || return 0
-  for server_dir in /tmp/wine-*/"$server_name" /tmp/.wine-"$(id -u)"/"$server_name"; do
+  for server_dir in "${TMPDIR:-/tmp}"/wine-*/"$server_name" /tmp/wine-*/"$server_name" \
+    /tmp/.wine-"$(id -u)"/"$server_name"; do
     [ -d "$server_dir" ] || continue
     rm -rf "$server_dir"
     rmdir "$(dirname "$server_dir")" 2>/dev/null || true

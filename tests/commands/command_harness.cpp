@@ -1,7 +1,5 @@
 #include "command_harness.h"
 
-#include "note_build.h"
-
 namespace kygx::test {
 namespace {
 
@@ -21,27 +19,8 @@ constexpr intptr_t kHostWordBefore = 0x77;
 
 NoteList buildNotes(const Seed &seed) {
   if (!seed) return nullptr;
-  NoteList list = KyGxNoteInit();
-  EXPECT_NE(list, nullptr);
-  for (const SeedNote &desc : *seed) {
-    int32_t error = 0;
-    NoteItem *note = KyGxNoteAddItem(HostCommand::object(), list, 0, &error);
-    if (note == nullptr) {
-      ADD_FAILURE() << "KyGxNoteAddItem failed";
-      break;
-    }
-    note->noteNumber = desc.number;
-    note->status = desc.status;
-    note->suppressLabel = desc.label;
-    if (desc.message != nullptr) {
-      EXPECT_TRUE(giveMessage(note, desc.message));
-    }
-    if (desc.emptyIntervals || !desc.intervals.empty()) {
-      note->intervals =
-          KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error);
-    }
-    for (const auto &[start, stop] : desc.intervals) EXPECT_TRUE(giveInterval(note, start, stop));
-  }
+  NoteList list = makeNoteList(*seed);
+  EXPECT_NE(list, nullptr) << "the starting notes could not be built";
   return list;
 }
 

@@ -10,22 +10,13 @@
 #include <vector>
 
 #include "kygfxutil.h"
+#include "note_description.h"
 #include "note_dump.h"
 
 namespace kygx::test {
 
-// One starting note; an empty interval list only when emptyIntervals is set.
-struct SeedNote {
-  int32_t number = 0;
-  int32_t status = NoteStatusInterval;
-  int32_t label = 0;
-  const char *message = nullptr;
-  std::vector<std::pair<double, double>> intervals = {};
-  bool emptyIntervals = false;
-};
-
 // The object's notes before the command; nullopt: it has no note list.
-using Seed = std::optional<std::vector<SeedNote>>;
+using Seed = std::optional<std::vector<NoteDescription>>;
 inline const Seed kNoList = std::nullopt;
 
 // How the connection asks for redraws.
@@ -53,6 +44,34 @@ struct CommandRow {
   Conn conn = Conn::kNow;
   bool formatted = false;  // ConnInfo.formatReplies
   int32_t dateFormat = KY_DATE_FORMAT_SECONDS;
+
+  // This row over another connection.
+  CommandRow over(Conn other) const {
+    CommandRow row = *this;
+    row.conn = other;
+    return row;
+  }
+};
+
+// The rows of one command's table, which share the command word and the
+// connection and expect no reply: each row gives what differs, in
+// CommandRow's order (label, start, args, ack, notes, redraws, argsAfter).
+struct RowBuilder {
+  const char *command;
+  Conn conn = Conn::kNow;
+
+  CommandRow operator()(const char *label, Seed start, std::string args, int32_t ack,
+                        std::string notes, bool redraws, std::string argsAfter) const {
+    return {.label = label,
+            .start = std::move(start),
+            .command = command,
+            .args = std::move(args),
+            .ack = ack,
+            .notes = std::move(notes),
+            .redraws = redraws,
+            .argsAfter = std::move(argsAfter),
+            .conn = conn};
+  }
 };
 
 // One handler call with its host records. Releases the result list, the

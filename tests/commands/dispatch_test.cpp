@@ -8,6 +8,9 @@ namespace {
 
 class CommandDispatch : public LeakCheckedTest {};
 
+const RowBuilder labelNotes{"LABELNOTES"};
+const RowBuilder setNote{"SETNOTE"};
+
 const std::string kOneOn = "#1 s=1 l=0 m=\"One\" i=null\n";
 
 TEST_F(CommandDispatch, MatchesCommandWordsOverTheirOwnLengthCaseSensitively) {
@@ -83,38 +86,12 @@ TEST_F(CommandDispatch, MatchesCommandWordsOverTheirOwnLengthCaseSensitively) {
 
 TEST_F(CommandDispatch, LabelNotesCreatesAMissingListWhateverItsSubCommand) {
   const CommandRow rows[] = {
-      {.label = "rejected sub-command",
-       .start = kNoList,
-       .command = "LABELNOTES",
-       .args = "bogus 1",
-       .ack = MsgNack,
-       .notes = "",
-       .redraws = false,
-       .argsAfter = "BOGUS|1|"},
-      {.label = "empty argument text",
-       .start = kNoList,
-       .command = "LABELNOTES",
-       .args = "",
-       .ack = MsgNack,
-       .notes = "",
-       .redraws = false,
-       .argsAfter = "|"},
-      {.label = "accepted ADD does not redraw",
-       .start = kNoList,
-       .command = "LABELNOTES",
-       .args = "ADD 4 \"Four\"",
-       .ack = MsgAck,
-       .notes = "#4 s=0 l=0 m=\"Four\" i=null\n",
-       .redraws = false,
-       .argsAfter = "ADD|4 |Four||"},
-      {.label = "accepted SETSTATE redraws",
-       .start = kThree,
-       .command = "LABELNOTES",
-       .args = "SETSTATE 1 on",
-       .ack = MsgAck,
-       .notes = kOneOn + kTwo + kThreeLine,
-       .redraws = true,
-       .argsAfter = "SETSTATE|1|ON|"},
+      labelNotes("rejected sub-command", kNoList, "bogus 1", MsgNack, "", false, "BOGUS|1|"),
+      labelNotes("empty argument text", kNoList, "", MsgNack, "", false, "|"),
+      labelNotes("accepted ADD does not redraw", kNoList, "ADD 4 \"Four\"", MsgAck,
+                 "#4 s=0 l=0 m=\"Four\" i=null\n", false, "ADD|4 |Four||"),
+      labelNotes("accepted SETSTATE redraws", kThree, "SETSTATE 1 on", MsgAck,
+                 kOneOn + kTwo + kThreeLine, true, "SETSTATE|1|ON|"),
   };
   for (const CommandRow &row : rows) expectRow(row);
 }
@@ -122,24 +99,9 @@ TEST_F(CommandDispatch, LabelNotesCreatesAMissingListWhateverItsSubCommand) {
 TEST_F(CommandDispatch, RedrawsAtOnceOrQueuesTheKeyOrDoesNothing) {
   const Conn conns[] = {Conn::kNow, Conn::kQueue, Conn::kBoth, Conn::kNeither};
   for (const Conn conn : conns) {
-    expectRow({.label = "accepted",
-               .start = kThree,
-               .command = "SETNOTE",
-               .args = "1 on",
-               .ack = MsgAck,
-               .notes = kOneOn + kTwo + kThreeLine,
-               .redraws = true,
-               .argsAfter = "1|ON|",
-               .conn = conn});
-    expectRow({.label = "rejected",
-               .start = kThree,
-               .command = "SETNOTE",
-               .args = "9 on",
-               .ack = MsgNack,
-               .notes = kThreeDump,
-               .redraws = false,
-               .argsAfter = "9|ON|",
-               .conn = conn});
+    expectRow(setNote("accepted", kThree, "1 on", MsgAck, kOneOn + kTwo + kThreeLine, true, "1|ON|")
+                  .over(conn));
+    expectRow(setNote("rejected", kThree, "9 on", MsgNack, kThreeDump, false, "9|ON|").over(conn));
   }
 }
 

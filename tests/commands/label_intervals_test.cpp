@@ -7,17 +7,11 @@ namespace {
 
 class LabelNotesIntervals : public LeakCheckedTest {};
 
+// An INTERVALS row over the three seed notes: INTERVALS never redraws.
 CommandRow intervalsRow(const char *label, std::string args, int32_t ack, std::string notes,
                         std::string argsAfter) {
-  return {.label = label,
-          .start = kThree,
-          .command = "LABELNOTES",
-          .args = std::move(args),
-          .ack = ack,
-          .notes = std::move(notes),
-          .redraws = false,  // INTERVALS never redraws
-          .argsAfter = std::move(argsAfter),
-          .conn = Conn::kQueue};
+  return RowBuilder{"LABELNOTES", Conn::kQueue}(label, kThree, std::move(args), ack,
+                                                std::move(notes), false, std::move(argsAfter));
 }
 
 std::string oneWith(const std::string &intervals) {

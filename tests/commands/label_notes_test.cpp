@@ -9,16 +9,11 @@ class LabelNotesMessages : public LeakCheckedTest {};
 
 const std::string kSeven = "#7 s=0 l=0 m=\"Seven\" i=null\n";
 
+// A LABELNOTES row: ADD and MODIFY never redraw.
 CommandRow labelRow(const char *label, const Seed &start, std::string args, int32_t ack,
                     std::string notes, std::string argsAfter) {
-  return {.label = label,
-          .start = start,
-          .command = "LABELNOTES",
-          .args = std::move(args),
-          .ack = ack,
-          .notes = std::move(notes),
-          .redraws = false,
-          .argsAfter = std::move(argsAfter)};
+  return RowBuilder{"LABELNOTES"}(label, start, std::move(args), ack, std::move(notes), false,
+                                  std::move(argsAfter));
 }
 
 TEST_F(LabelNotesMessages, SubCommandWordsMatchWholeInAnyCase) {
@@ -60,7 +55,7 @@ TEST_F(LabelNotesMessages, AddCreatesANoteUnderAFreeNumber) {
 }
 
 TEST_F(LabelNotesMessages, ModifyReplacesOnlyTheMessageOfAnExistingNote) {
-  const Seed bare = std::vector<SeedNote>{{.number = 4, .status = NoteStatusOn}};
+  const Seed bare = std::vector<NoteDescription>{{.number = 4, .status = NoteStatusOn}};
   const CommandRow rows[] = {
       labelRow("number, status, flag and intervals stay", kThree, "modify 2 \"Changed\"", MsgAck,
                kOne + "#2 s=1 l=1 m=\"Changed\" i=[1..2]\n" + kThreeLine, "MODIFY|2 |Changed||"),

@@ -7,18 +7,7 @@ namespace {
 
 class LabelNotesState : public LeakCheckedTest {};
 
-CommandRow labelRow(const char *label, const Seed &start, std::string args, int32_t ack,
-                    std::string notes, bool redraws, std::string argsAfter) {
-  return {.label = label,
-          .start = start,
-          .command = "LABELNOTES",
-          .args = std::move(args),
-          .ack = ack,
-          .notes = std::move(notes),
-          .redraws = redraws,
-          .argsAfter = std::move(argsAfter),
-          .conn = Conn::kQueue};
-}
+const RowBuilder labelRow{"LABELNOTES", Conn::kQueue};
 
 TEST_F(LabelNotesState, DeleteRemovesOneNoteOrAll) {
   const CommandRow rows[] = {

@@ -10,9 +10,13 @@ namespace kygx::test {
 
 // Three notes: #1 plain, #2 on with its label suppressed and one interval,
 // #3 off.
-inline const Seed kThree = std::vector<SeedNote>{
+inline const Seed kThree = std::vector<NoteDescription>{
     {.number = 1, .message = "One"},
-    {.number = 2, .status = NoteStatusOn, .label = 1, .message = "Two", .intervals = {{1, 2}}},
+    {.number = 2,
+     .status = NoteStatusOn,
+     .suppressLabel = 1,
+     .message = "Two",
+     .intervals = {{1, 2}}},
     {.number = 3, .status = NoteStatusOff, .message = "Three"},
 };
 inline const std::string kOne = "#1 s=0 l=0 m=\"One\" i=null\n";
@@ -22,10 +26,10 @@ inline const std::string kThreeDump = kOne + kTwo + kThreeLine;
 
 // Note 1 with an interval list that holds no interval (as CLEAR leaves it).
 inline const Seed kEmptyIntervalsOne =
-    std::vector<SeedNote>{{.number = 1, .message = "One", .emptyIntervals = true}};
+    std::vector<NoteDescription>{{.number = 1, .message = "One", .intervalList = true}};
 
 // An object with a note list but no notes.
-inline const Seed kEmpty = std::vector<SeedNote>{};
+inline const Seed kEmpty = std::vector<NoteDescription>{};
 
 }  // namespace kygx::test
 

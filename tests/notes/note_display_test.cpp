@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "note_builder.h"
+#include "note_list_fixture.h"
 
 namespace kygx::test {
 namespace {
@@ -23,7 +23,7 @@ std::optional<std::string> retrieveText(NoteList list, int32_t *error) {
 
 struct RetrieveCase {
   const char *name;
-  std::vector<NoteSpec> notes;
+  std::vector<NoteDescription> notes;
   double time;
   std::optional<std::string> text;
   int32_t suppressLabel;
@@ -32,58 +32,83 @@ struct RetrieveCase {
 TEST_F(NoteDisplay, RetrieveShowsVisibleNotesInListOrder) {
   const RetrieveCase cases[] = {
       {"empty list", {}, 0, std::nullopt, 0},
-      {"one note on", {{NoteStatusOn, "A", 0, {}}}, 0, " \nA", 0},
-      {"two notes on", {{NoteStatusOn, "A", 0, {}}, {NoteStatusOn, "B", 0, {}}}, 0, " \nA\nB", 0},
-      {"empty message still shows", {{NoteStatusOn, "", 0, {}}}, 0, " \n", 0},
+      {"one note on", {{.status = NoteStatusOn, .message = "A"}}, 0, " \nA", 0},
+      {"two notes on",
+       {{.status = NoteStatusOn, .message = "A"}, {.status = NoteStatusOn, .message = "B"}},
+       0,
+       " \nA\nB",
+       0},
+      {"empty message still shows", {{.status = NoteStatusOn, .message = ""}}, 0, " \n", 0},
       {"off, no message, outside",
-       {{NoteStatusOff, "off", 1, {}},
-        {NoteStatusOn, nullptr, 1, {}},
-        {NoteStatusInterval, "out", 1, {{10, 20}}}},
+       {{.status = NoteStatusOff, .suppressLabel = 1, .message = "off"},
+        {.status = NoteStatusOn, .suppressLabel = 1},
+        {.status = NoteStatusInterval,
+         .suppressLabel = 1,
+         .message = "out",
+         .intervals = {{10, 20}}}},
        5,
        std::nullopt,
        0},
       {"interval without list never shows",
-       {{NoteStatusInterval, "none", 0, {}}},
+       {{.status = NoteStatusInterval, .message = "none"}},
        0,
        std::nullopt,
        0},
       {"unknown statuses never show",
-       {{3, "three", 1, {}}, {-1, "minus", 1, {}}},
+       {{.status = 3, .suppressLabel = 1, .message = "three"},
+        {.status = -1, .suppressLabel = 1, .message = "minus"}},
        0,
        std::nullopt,
        0},
-      {"interval closed at start", {{NoteStatusInterval, "in", 0, {{10, 20}}}}, 10, " \nin", 0},
-      {"interval closed at stop", {{NoteStatusInterval, "in", 0, {{10, 20}}}}, 20, " \nin", 0},
-      {"just past stop", {{NoteStatusInterval, "in", 0, {{10, 20}}}}, 20.000001, std::nullopt, 0},
+      {"interval closed at start",
+       {{.status = NoteStatusInterval, .message = "in", .intervals = {{10, 20}}}},
+       10,
+       " \nin",
+       0},
+      {"interval closed at stop",
+       {{.status = NoteStatusInterval, .message = "in", .intervals = {{10, 20}}}},
+       20,
+       " \nin",
+       0},
+      {"just past stop",
+       {{.status = NoteStatusInterval, .message = "in", .intervals = {{10, 20}}}},
+       20.000001,
+       std::nullopt,
+       0},
       {"second of two intervals",
-       {{NoteStatusInterval, "in", 0, {{1, 2}, {30, 40}}}},
+       {{.status = NoteStatusInterval, .message = "in", .intervals = {{1, 2}, {30, 40}}}},
        35,
        " \nin",
        0},
       {"hidden label note does not count",
-       {{NoteStatusOff, "hidden", 1, {}}, {NoteStatusOn, "shown", 0, {}}},
+       {{.status = NoteStatusOff, .suppressLabel = 1, .message = "hidden"},
+        {.status = NoteStatusOn, .message = "shown"}},
        0,
        " \nshown",
        0},
       {"one shown label note among others",
-       {{NoteStatusOn, "a", 0, {}}, {NoteStatusOn, "b", 1, {}}, {NoteStatusOn, "c", 0, {}}},
+       {{.status = NoteStatusOn, .message = "a"},
+        {.status = NoteStatusOn, .suppressLabel = 1, .message = "b"},
+        {.status = NoteStatusOn, .message = "c"}},
        0,
        " \na\nb\nc",
        1},
       {"mixed statuses",
-       {{NoteStatusInterval, "early", 0, {{0, 5}}},
-        {NoteStatusOff, "never", 0, {}},
-        {NoteStatusOn, "always", 0, {}},
-        {NoteStatusInterval, "late", 1, {{100, 200}}}},
+       {{.status = NoteStatusInterval, .message = "early", .intervals = {{0, 5}}},
+        {.status = NoteStatusOff, .message = "never"},
+        {.status = NoteStatusOn, .message = "always"},
+        {.status = NoteStatusInterval,
+         .suppressLabel = 1,
+         .message = "late",
+         .intervals = {{100, 200}}}},
        3,
        " \nearly\nalways",
        0},
   };
   for (const RetrieveCase &c : cases) {
     SCOPED_TRACE(c.name);
-    NoteList list = KyGxNoteInit();
+    NoteList list = makeNoteList(c.notes);
     ASSERT_NE(list, nullptr);
-    for (const NoteSpec &desc : c.notes) addNote(list, desc);
     setAnimationTime(c.time);
     int32_t error = kUntouched;  // the walk's services report nothing here
     EXPECT_EQ(retrieveText(list, &error), c.text);
@@ -94,7 +119,7 @@ TEST_F(NoteDisplay, RetrieveShowsVisibleNotesInListOrder) {
 }
 
 TEST_F(NoteDisplay, NullListGivesNullAndResetsSuppressLabel) {
-  addNotes({{NoteStatusOn, "label", 1, {}}});
+  ASSERT_TRUE(addNotes(list_, {{.status = NoteStatusOn, .suppressLabel = 1, .message = "label"}}));
   int32_t error = kUntouched;
   ASSERT_EQ(retrieveText(list_, &error), " \nlabel");
   ASSERT_EQ(KyGxNoteSupressLabel(), 1);
@@ -104,10 +129,10 @@ TEST_F(NoteDisplay, NullListGivesNullAndResetsSuppressLabel) {
 }
 
 TEST_F(NoteDisplay, LatestRetrieveDecidesSuppressLabel) {
-  NoteList other = KyGxNoteInit();
+  ASSERT_TRUE(
+      addNotes(list_, {{.status = NoteStatusOn, .suppressLabel = 1, .message = "first object"}}));
+  NoteList other = makeNoteList({{.status = NoteStatusOn, .message = "second object"}});
   ASSERT_NE(other, nullptr);
-  addNotes({{NoteStatusOn, "first object", 1, {}}});
-  addNote(other, {NoteStatusOn, "second object", 0, {}});
   int32_t error = 0;
   retrieveText(list_, &error);
   EXPECT_EQ(KyGxNoteSupressLabel(), 1);
@@ -117,7 +142,7 @@ TEST_F(NoteDisplay, LatestRetrieveDecidesSuppressLabel) {
 }
 
 TEST_F(NoteDisplay, RetrieveWhoseBlockCannotBeAllocatedGivesNull) {
-  addNotes({{NoteStatusOn, "label", 1, {}}});
+  ASSERT_TRUE(addNotes(list_, {{.status = NoteStatusOn, .suppressLabel = 1, .message = "label"}}));
   KyStandinFailAlloc(1, KY_STANDIN_FAIL_ONCE);
   int32_t error = 0;
   EXPECT_EQ(KyGxNoteRetrieve(list_, &error), nullptr);
@@ -138,10 +163,9 @@ TEST_F(NoteDisplay, RetrieveCutsTextAt1022Characters) {
   const Case cases[] = {{1019, 1021}, {1020, 1022}, {1021, 1022}, {5000, 1022}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.messageLength);
-    NoteList list = KyGxNoteInit();
-    ASSERT_NE(list, nullptr);
     const std::string message = filler(c.messageLength);
-    addNote(list, {NoteStatusOn, message.c_str(), 0, {}});
+    NoteList list = makeNoteList({{.status = NoteStatusOn, .message = message.c_str()}});
+    ASSERT_NE(list, nullptr);
     int32_t error = 0;
     const std::string expected = (" \n" + message).substr(0, c.shownLength);
     EXPECT_EQ(retrieveText(list, &error), expected);
@@ -151,9 +175,9 @@ TEST_F(NoteDisplay, RetrieveCutsTextAt1022Characters) {
 
 TEST_F(NoteDisplay, CutTextStillCountsLaterNotesLabels) {
   const std::string full = filler(1020);  // " \n" + 1020 fills the text exactly
-  addNotes({{NoteStatusOn, full.c_str(), 0, {}},
-            {NoteStatusOn, "dropped", 1, {}},
-            {NoteStatusOn, "dropped too", 0, {}}});
+  ASSERT_TRUE(addNotes(list_, {{.status = NoteStatusOn, .message = full.c_str()},
+                               {.status = NoteStatusOn, .suppressLabel = 1, .message = "dropped"},
+                               {.status = NoteStatusOn, .message = "dropped too"}}));
   int32_t error = 0;
   EXPECT_EQ(retrieveText(list_, &error), " \n" + full);
   EXPECT_EQ(KyGxNoteSupressLabel(), 1);
@@ -161,7 +185,8 @@ TEST_F(NoteDisplay, CutTextStillCountsLaterNotesLabels) {
 
 TEST_F(NoteDisplay, CutFallsInsideALaterNote) {
   const std::string first = filler(1017);  // " \n" + 1017 leaves 3 characters
-  addNotes({{NoteStatusOn, first.c_str(), 0, {}}, {NoteStatusOn, "XYZ", 0, {}}});
+  ASSERT_TRUE(addNotes(list_, {{.status = NoteStatusOn, .message = first.c_str()},
+                               {.status = NoteStatusOn, .message = "XYZ"}}));
   int32_t error = 0;
   EXPECT_EQ(retrieveText(list_, &error), " \n" + first + "\nXY");
 }
@@ -169,23 +194,25 @@ TEST_F(NoteDisplay, CutFallsInsideALaterNote) {
 TEST_F(NoteDisplay, InquireDrawFindsAnIntervalNote) {
   struct Case {
     const char *name;
-    std::vector<NoteSpec> notes;
+    std::vector<NoteDescription> notes;
     int32_t expected;
   };
   const Case cases[] = {
       {"empty", {}, 0},
-      {"on and off", {{NoteStatusOn, "a", 0, {}}, {NoteStatusOff, "b", 0, {}}}, 0},
-      {"interval without message or list", {{NoteStatusInterval, nullptr, 0, {}}}, 1},
+      {"on and off",
+       {{.status = NoteStatusOn, .message = "a"}, {.status = NoteStatusOff, .message = "b"}},
+       0},
+      {"interval without message or list", {{.status = NoteStatusInterval}}, 1},
       {"interval after others",
-       {{NoteStatusOn, "a", 0, {}}, {NoteStatusInterval, "b", 0, {{1, 2}}}},
+       {{.status = NoteStatusOn, .message = "a"},
+        {.status = NoteStatusInterval, .message = "b", .intervals = {{1, 2}}}},
        1},
-      {"unknown statuses", {{3, "a", 0, {}}, {-7, "b", 0, {}}}, 0},
+      {"unknown statuses", {{.status = 3, .message = "a"}, {.status = -7, .message = "b"}}, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    NoteList list = KyGxNoteInit();
+    NoteList list = makeNoteList(c.notes);
     ASSERT_NE(list, nullptr);
-    for (const NoteSpec &desc : c.notes) addNote(list, desc);
     int32_t error = kUntouched;
     EXPECT_EQ(KyGxNoteInquireDraw(list, &error), c.expected);
     EXPECT_EQ(error, kUntouched);
@@ -200,9 +227,11 @@ TEST_F(NoteDisplay, InquireDrawOfNullListIsZeroAndLeavesErrorWord) {
 }
 
 TEST_F(NoteDisplay, UpdateEpochShiftsEveryInterval) {
-  addNotes({{NoteStatusInterval, "a", 1, {{10, 20}}},
-            {NoteStatusOn, "b", 0, {}},
-            {NoteStatusOff, nullptr, 0, {{100, 200}, {300.5, 400.25}}}});
+  ASSERT_TRUE(addNotes(
+      list_,
+      {{.status = NoteStatusInterval, .suppressLabel = 1, .message = "a", .intervals = {{10, 20}}},
+       {.status = NoteStatusOn, .message = "b"},
+       {.status = NoteStatusOff, .intervals = {{100, 200}, {300.5, 400.25}}}}));
   const std::string before = dumpNotes(list_);
   int32_t error = kUntouched;
   KyGxNoteUpdateEpoch(list_, 5, &error);
@@ -216,7 +245,7 @@ TEST_F(NoteDisplay, UpdateEpochShiftsEveryInterval) {
 }
 
 TEST_F(NoteDisplay, UpdateEpochWithoutIntervalsChangesNothing) {
-  addNotes({{NoteStatusOn, "a", 0, {}}, {}});
+  ASSERT_TRUE(addNotes(list_, {{.status = NoteStatusOn, .message = "a"}, {}}));
   const std::string before = dumpNotes(list_);
   int32_t error = kUntouched;
   KyGxNoteUpdateEpoch(list_, 3600, &error);
@@ -229,7 +258,8 @@ TEST_F(NoteDisplay, UpdateEpochWithoutIntervalsChangesNothing) {
 }
 
 TEST_F(NoteDisplay, UpdateEpochReportsTheShiftsErrorWord) {
-  NoteItem *note = addNote(list_, {NoteStatusInterval, "a", 0, {{10, 20}}});
+  NoteItem *note =
+      addNote(list_, {.status = NoteStatusInterval, .message = "a", .intervals = {{10, 20}}});
   ASSERT_NE(note, nullptr);
   int32_t error = 0;
   KyUtListAdd(nullptr, note->intervals, &error);  // the host's shift rejects it
@@ -239,7 +269,8 @@ TEST_F(NoteDisplay, UpdateEpochReportsTheShiftsErrorWord) {
 }
 
 TEST_F(NoteDisplay, ShiftedIntervalsDecideVisibility) {
-  addNotes({{NoteStatusInterval, "window", 0, {{100, 110}}}});
+  ASSERT_TRUE(addNotes(
+      list_, {{.status = NoteStatusInterval, .message = "window", .intervals = {{100, 110}}}}));
   setAnimationTime(95);
   int32_t error = 0;
   EXPECT_EQ(retrieveText(list_, &error), std::nullopt);

@@ -2,7 +2,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "note_builder.h"
+#include "note_list_fixture.h"
 
 namespace kygx::test {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(NoteListOps, AddItemNumbersByCountAndSetsDefaults) {
 }
 
 TEST_F(NoteListOps, DefaultNumberIgnoresNumbersInUse) {
-  addNotes({{}, {}, {}});
+  ASSERT_TRUE(addNotes(list_, {{}, {}, {}}));
   removeNote(list_, 2);
   int32_t error = 0;
   KyGxNoteAddItem(nullptr, list_, 0, &error);
@@ -57,7 +57,7 @@ TEST_F(NoteListOps, AddItemToNullListCreatesNothing) {
 }
 
 TEST_F(NoteListOps, AddItemWhoseAllocationFailsAddsNothing) {
-  addNotes({{NoteStatusOn, "kept", 1, {}}});
+  ASSERT_TRUE(addNotes(list_, {{.status = NoteStatusOn, .suppressLabel = 1, .message = "kept"}}));
   KyStandinFailAlloc(1, KY_STANDIN_FAIL_ONCE);
   int32_t error = 0;
   EXPECT_EQ(KyGxNoteAddItem(nullptr, list_, 0, &error), nullptr);
@@ -71,7 +71,7 @@ TEST_F(NoteListOps, InitWhoseCreationFailsGivesNull) {
 }
 
 TEST_F(NoteListOps, FindsByNoteKeyAfterNumberChanges) {
-  addNotes({{}, {}, {}});
+  ASSERT_TRUE(addNotes(list_, {{}, {}, {}}));
   NoteKey key{};
   key.noteNumber = 2;
   int32_t error = 0;
@@ -118,21 +118,22 @@ NoteItem *looseNote() {
 TEST_F(NoteListOps, FreeListElemReleasesRecordMessageAndIntervals) {
   struct Case {
     const char *name;
-    NoteSpec desc;
+    NoteDescription desc;
     std::size_t blocks;  // record, message, interval list, intervals
   };
   const Case cases[] = {
       {"bare record", {}, 1},
-      {"with message", {NoteStatusOn, "hello", 0, {}}, 2},
-      {"with message and intervals", {NoteStatusOn, "hello", 0, {{1, 2}, {3, 4}}}, 5},
+      {"with message", {.status = NoteStatusOn, .message = "hello"}, 2},
+      {"with message and intervals",
+       {.status = NoteStatusOn, .message = "hello", .intervals = {{1, 2}, {3, 4}}},
+       5},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t before = KyStandinLiveBlocks();
     NoteItem *note = looseNote();
     ASSERT_NE(note, nullptr);
-    if (c.desc.message != nullptr) setMessage(note, c.desc.message);
-    for (const auto &[start, stop] : c.desc.intervals) addInterval(note, start, stop);
+    ASSERT_TRUE(describeNote(note, c.desc));
     ASSERT_EQ(KyStandinLiveBlocks(), before + c.blocks);
     int32_t error = kUntouched;
     KyGxNoteFreeListElem(note, &error);
@@ -148,7 +149,8 @@ TEST_F(NoteListOps, FreeListElemOfNullOnlyClearsErrorWord) {
 }
 
 TEST_F(NoteListOps, RemoveReleasesNoteThroughCallback) {
-  addNotes({{NoteStatusOn, "one", 0, {{1, 2}}}, {NoteStatusOn, "two", 0, {}}});
+  ASSERT_TRUE(addNotes(list_, {{.status = NoteStatusOn, .message = "one", .intervals = {{1, 2}}},
+                               {.status = NoteStatusOn, .message = "two"}}));
   const std::size_t before = KyStandinLiveBlocks();
   removeNote(list_, 1);
   EXPECT_EQ(KyStandinLiveBlocks(), before - 4);
@@ -170,11 +172,11 @@ TEST_F(NoteListFreeTest, ReleasesEmptyAndFilledLists) {
   EXPECT_EQ(KyGxNoteListFree(empty, &error), 0);
   EXPECT_EQ(error, 0);
 
-  NoteList filled = KyGxNoteInit();
+  NoteList filled = makeNoteList(
+      {{.status = NoteStatusOn, .suppressLabel = 1, .message = "a", .intervals = {{0, 1}, {5, 6}}},
+       {.status = NoteStatusOff, .message = ""},
+       {}});
   ASSERT_NE(filled, nullptr);
-  addNote(filled, {NoteStatusOn, "a", 1, {{0, 1}, {5, 6}}});
-  addNote(filled, {NoteStatusOff, "", 0, {}});
-  addNote(filled, {});
   error = kUntouched;
   EXPECT_EQ(KyGxNoteListFree(filled, &error), 0);
   EXPECT_EQ(error, 0);

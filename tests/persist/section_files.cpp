@@ -1,8 +1,6 @@
 #include "section_files.h"
 #include "scratch_file.h"
 
-#include <cstring>
-
 namespace kygx::test {
 
 TempFile::TempFile(const std::string &bytes) : file_(kygx::test::openScratchFile()) {
@@ -65,31 +63,6 @@ std::string saveBytes(NoteList list, int32_t *error) {
   int32_t local = 0;
   KyGxNoteSave(list, file.get(), error != nullptr ? error : &local);
   return file.all();
-}
-
-NoteList buildList(const std::vector<NoteSpec> &descs) {
-  NoteList list = KyGxNoteInit();
-  int32_t error = 0;
-  for (const NoteSpec &desc : descs) {
-    NoteItem *note = KyGxNoteAddItem(nullptr, list, 0, &error);
-    note->noteNumber = desc.number;
-    note->status = desc.status;
-    note->suppressLabel = desc.suppressLabel;
-    if (desc.message != nullptr) {
-      note->message = KyUtMemAllocText(1, std::strlen(desc.message) + 1, &error);
-      std::strcpy(note->message, desc.message);
-    }
-    if (desc.intervalList || !desc.intervals.empty()) {
-      note->intervals =
-          KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error);
-      for (const auto &[start, stop] : desc.intervals) {
-        auto *interval = static_cast<IntervalItem *>(KyUtMemAlloc(1, sizeof(IntervalItem), &error));
-        *interval = IntervalItem{start, stop, KY_INTERVAL_MODE, 0};
-        KyUtListAdd(interval, note->intervals, &error);
-      }
-    }
-  }
-  return list;
 }
 
 void freeList(NoteList list) {

@@ -1,12 +1,10 @@
-// Test helpers for the note section: temporary files, both readers run the
-// same way, and note lists built for the writer through the host's services.
+// Test helpers for the note section: temporary files, and both readers run
+// the same way.
 #ifndef KYGX_TESTS_PERSIST_SECTION_FILES_H
 #define KYGX_TESTS_PERSIST_SECTION_FILES_H
 
 #include <cstdio>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "kygfxutil.h"
 #include "note_dump.h"
@@ -61,20 +59,6 @@ NoteList loadList(const std::string &text);
 
 // Writes `list` with KyGxNoteSave and returns the bytes written.
 std::string saveBytes(NoteList list, int32_t *error = nullptr);
-
-// A note to build: its fields and intervals. It gets an interval list when
-// `intervals` is not empty, or an empty one when `intervalList` is set.
-struct NoteSpec {
-  int32_t number = 0;
-  int32_t status = NoteStatusInterval;
-  int32_t suppressLabel = 0;
-  const char *message = nullptr;
-  std::vector<std::pair<double, double>> intervals = {};
-  bool intervalList = false;
-};
-
-// A note list built from `descs` in order, as the host would hold it.
-NoteList buildList(const std::vector<NoteSpec> &descs);
 
 // Destroys a list with KyGxNoteListFree.
 void freeList(NoteList list);

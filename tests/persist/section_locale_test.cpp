@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "note_description.h"
 #include "section_files.h"
 #include "section_fixtures.h"
 
@@ -34,7 +35,7 @@ class SectionLocale : public LeakCheckedTest {
 TEST_F(SectionLocale, DecimalCommaLocaleChangesNoByte) {
   if (!setDecimalCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma is installed";
   NoteList list =
-      buildList({{7, NoteStatusInterval, 1, "Ground contact", {{12.5, 250}, {600, 720.25}}}});
+      makeNoteList({{7, NoteStatusInterval, 1, "Ground contact", {{12.5, 250}, {600, 720.25}}}});
   const std::string written = saveBytes(list);
   freeList(list);
   EXPECT_EQ(written, kWorkedExampleBlock);

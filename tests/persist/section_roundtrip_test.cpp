@@ -2,6 +2,7 @@
 #include <random>
 #include <string>
 
+#include "note_description.h"
 #include "section_files.h"
 #include "section_fixtures.h"
 
@@ -39,9 +40,9 @@ TEST_F(SectionRoundTrip, RandomNoteListsReadBackEqual) {
   std::mt19937 random(5);  // mt19937's sequence is the same everywhere
   for (int round = 0; round < 200; ++round) {
     std::vector<std::string> messages;  // kept alive until the list is built
-    std::vector<NoteSpec> descs(random() % 6);
+    std::vector<NoteDescription> descs(random() % 6);
     messages.reserve(descs.size());
-    for (NoteSpec &desc : descs) {
+    for (NoteDescription &desc : descs) {
       desc.number = static_cast<int32_t>(random());
       desc.status = static_cast<int32_t>(random() % 3);
       desc.suppressLabel = static_cast<int32_t>(random() % 2);
@@ -54,7 +55,7 @@ TEST_F(SectionRoundTrip, RandomNoteListsReadBackEqual) {
         desc.intervals.emplace_back(randomTime(random), randomTime(random));
       }
     }
-    NoteList list = buildList(descs);
+    NoteList list = makeNoteList(descs);
     EXPECT_EQ(saveAndLoad(list), withEmptyMessages(dumpNotes(list))) << "round " << round;
     freeList(list);
   }
@@ -65,7 +66,7 @@ TEST_F(SectionRoundTrip, RandomNoteListsReadBackEqual) {
 // as none, times at six decimals, line ends and 0x1A in a message as spaces,
 // no message as the empty one.
 TEST_F(SectionRoundTrip, FieldsOutsideTheFileFormsReadBackNormalised) {
-  NoteList list = buildList({
+  NoteList list = makeNoteList({
       {.number = 1,
        .status = 5,
        .suppressLabel = 7,
@@ -85,7 +86,7 @@ TEST_F(SectionRoundTrip, FieldsOutsideTheFileFormsReadBackNormalised) {
 // A shown note without a message is not displayed; saved and read back it
 // has the empty message and shows as an empty line.
 TEST_F(SectionRoundTrip, ANoteWithoutMessageShowsAsAnEmptyLineOnceReadBack) {
-  NoteList list = buildList({{.number = 1, .status = NoteStatusOn}});
+  NoteList list = makeNoteList({{.number = 1, .status = NoteStatusOn}});
   int32_t error = 0;
   EXPECT_EQ(KyGxNoteRetrieve(list, &error), nullptr);
   NoteList back = loadList(saveBytes(list) + kSectionEnd);

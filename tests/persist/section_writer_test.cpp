@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "note_description.h"
 #include "section_files.h"
 #include "section_fixtures.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using SectionWriter = LeakCheckedTest;
 
-NoteSpec note(int32_t number, int32_t status = NoteStatusInterval, int32_t label = 0) {
+NoteDescription note(int32_t number, int32_t status = NoteStatusInterval, int32_t label = 0) {
   return {.number = number, .status = status, .suppressLabel = label};
 }
 
@@ -29,7 +30,7 @@ std::string bareBlock(const char *number, const char *status, const char *label)
 
 TEST_F(SectionWriter, WorkedExampleIsWrittenByteForByte) {
   NoteList list =
-      buildList({{7, NoteStatusInterval, 1, "Ground contact", {{12.5, 250}, {600, 720.25}}}});
+      makeNoteList({{7, NoteStatusInterval, 1, "Ground contact", {{12.5, 250}, {600, 720.25}}}});
   int32_t error = 77;
   EXPECT_EQ(saveBytes(list, &error), kWorkedExampleBlock);
   EXPECT_EQ(error, 0);
@@ -49,7 +50,7 @@ TEST_F(SectionWriter, NullOrEmptyListWritesNothing) {
 
 TEST_F(SectionWriter, StatusAndLabelRowsForEveryValue) {
   NoteList list =
-      buildList({note(1, 0, 0), note(2, 1, 1), note(3, 2, 0), note(4, 5, 7), note(5, -1, -1)});
+      makeNoteList({note(1, 0, 0), note(2, 1, 1), note(3, 2, 0), note(4, 5, 7), note(5, -1, -1)});
   EXPECT_EQ(saveBytes(list), bareBlock("1", "Interval", "Off") + bareBlock("2", "On", "On") +
                                  bareBlock("3", "Off", "Off") + bareBlock("4", "Interval", "On") +
                                  bareBlock("5", "Interval", "On"));
@@ -57,7 +58,7 @@ TEST_F(SectionWriter, StatusAndLabelRowsForEveryValue) {
 }
 
 TEST_F(SectionWriter, NoteNumbersAsSignedDecimals) {
-  NoteList list = buildList({note(INT32_MIN), note(-1), note(0), note(INT32_MAX)});
+  NoteList list = makeNoteList({note(INT32_MIN), note(-1), note(0), note(INT32_MAX)});
   EXPECT_EQ(saveBytes(list),
             bareBlock("-2147483648", "Interval", "Off") + bareBlock("-1", "Interval", "Off") +
                 bareBlock("0", "Interval", "Off") + bareBlock("2147483647", "Interval", "Off"));
@@ -65,7 +66,7 @@ TEST_F(SectionWriter, NoteNumbersAsSignedDecimals) {
 }
 
 TEST_F(SectionWriter, EmptyIntervalListWritesNoIntervalRows) {
-  NoteList list = buildList({{.number = 3, .intervalList = true}});
+  NoteList list = makeNoteList({{.number = 3, .intervalList = true}});
   EXPECT_EQ(saveBytes(list), bareBlock("3", "Interval", "Off"));
   freeList(list);
 }
@@ -87,7 +88,7 @@ TEST_F(SectionWriter, MessagesAreWrittenWholeWithLineEndsAndCtrlZAsSpaces) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.written);
-    NoteList list = buildList({{.number = 1, .message = c.message}});
+    NoteList list = makeNoteList({{.number = 1, .message = c.message}});
     EXPECT_EQ(saveBytes(list),
               "\t\t\tBegin Note\n\t\t\t\tNoteNumber \t\t\t1\n\t\t\t\tStatus \t\t\tInterval\n"
               "\t\t\t\tSuppressLabel \t\tOff\n\t\t\t\tMessage \t\t\t" +
@@ -98,7 +99,7 @@ TEST_F(SectionWriter, MessagesAreWrittenWholeWithLineEndsAndCtrlZAsSpaces) {
 
 // The interval row of one interval from..to.
 std::string intervalRows(const std::vector<std::pair<double, double>> &intervals) {
-  NoteList list = buildList({{.number = 1, .intervals = intervals}});
+  NoteList list = makeNoteList({{.number = 1, .intervals = intervals}});
   const std::string bytes = saveBytes(list);
   freeList(list);
   const std::string begin = "\t\t\t\tBegin Intervals\n";

@@ -1,4 +1,5 @@
-"""Checks that the DLL is stripped: no debug sections, no COFF symbol table
+"""Checks that the DLL is stripped: no debug sections, no unwind tables
+(.eh_frame: nothing in it throws or registers them), no COFF symbol table
 and no debug directory; its .gnu_debuglink names the debug file beside it,
 with that file's CRC-32, and the debug file holds the debug information.
 Prints the sizes.
@@ -23,6 +24,7 @@ def main(dll):
           f"{symbols} COFF symbols; debug link {link}")
 
     faults = [f"debug section {n}" for n in names if n.startswith(DEBUG_SECTION_PREFIXES)]
+    faults += [f"unwind tables {n}" for n in names if n.startswith(".eh_frame")]
     if symbols:
         faults.append(f"a COFF symbol table of {symbols} symbols")
     if pe_image.directory(image, pe_image.DEBUG_DIRECTORY) != (0, 0):
