@@ -45,6 +45,8 @@ if [ -e "$unpacked/bin/kyhostcheck.exe" ]; then
   echo bin/kyhostcheck.exe.debug >>"$scratch/expected-debug"
   stripped+=(bin/kyhostcheck.exe)
 fi
+# The programs link libstdc++'s exception support, and so its unwind tables.
+release_options() { case "$1" in *.exe) echo --unwind-tables ;; esac; }
 kygx_check_tree "debug archive" "$scratch/debug" "$scratch/expected-debug" || status=1
 
 # Unpacked over each other, as a developer who debugs does: each stripped
@@ -52,8 +54,9 @@ kygx_check_tree "debug archive" "$scratch/debug" "$scratch/expected-debug" || st
 cp -R "$unpacked" "$scratch/together"
 cp -R "$scratch/debug/." "$scratch/together/"
 for file in "${stripped[@]}"; do
+  # shellcheck disable=SC2046 # no option or one word
   if "$python" "$source_dir/tests/win32/check_release.py" "$scratch/together/$file" \
-    >"$scratch/release.log" 2>&1; then echo "ok $file stripped, its debug file named"; else
+    $(release_options "$file") >"$scratch/release.log" 2>&1; then echo "ok $file stripped, its debug file named"; else
     echo "FAILED $file:"
     cat "$scratch/release.log"
     status=1
