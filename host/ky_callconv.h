@@ -23,8 +23,13 @@
 #endif
 
 /* KY_IMPORT / KY_EXPORT: linkage of a function that crosses a library
- * boundary. Each host library defines its own API macro from these. */
-#if defined(_WIN32)
+ * boundary. Each host library defines its own API macro from these. With
+ * KY_HOST_STATIC the host's services are linked into the program itself
+ * (kygx_standin_static), so nothing crosses a boundary and both are empty. */
+#if defined(KY_HOST_STATIC)
+#define KY_EXPORT
+#define KY_IMPORT
+#elif defined(_WIN32)
 #define KY_EXPORT __declspec(dllexport)
 #define KY_IMPORT __declspec(dllimport)
 #else

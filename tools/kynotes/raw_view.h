@@ -1,0 +1,67 @@
+// The bytes of a file as they stand, read forward once on a handle of their
+// own beside the reader's: where each offset lies (line and column), and
+// where the word that ends at an offset began.
+#ifndef KYNOTES_RAW_VIEW_H
+#define KYNOTES_RAW_VIEW_H
+
+#include <cstdint>
+#include <cstdio>
+
+namespace kynotes {
+
+// A place in a file: its byte offset, its line (from 1) and its column (the
+// byte in the line, from 1), as compilers print them.
+struct Place {
+  int64_t offset = 0;
+  int64_t line = 1;
+  int64_t column = 1;
+};
+
+class RawView {
+ public:
+  // Reads `file` (binary mode) from its start; the view owns it and closes it.
+  explicit RawView(std::FILE *file) : file_(file) {}
+  ~RawView();
+  RawView(const RawView &) = delete;
+  RawView &operator=(const RawView &) = delete;
+
+  // Reads on to `offset`; an offset already passed, or one past the end of
+  // the file, leaves the view where it is.
+  void advanceTo(int64_t offset);
+
+  // Consumes the next byte and returns it; EOF at the end of the file.
+  int next();
+
+  // The place of the next byte.
+  const Place &here() const { return here_; }
+
+  // The place where the word that ends here began (a word is a run of bytes
+  // other than the reader's white space); here itself when no word ends here.
+  Place wordEndingHere() const { return inWord_ ? wordStart_ : here_; }
+
+  // Where the host's line that holds the last word but one begins: the
+  // start of that line when only blanks stand before the word on it, else
+  // the word's own offset. With the view just past END LBLNOTES, this is
+  // where the section's closing line begins.
+  int64_t lineOfWordBeforeLast() const;
+
+ private:
+  struct WordStart {
+    int64_t offset = 0;
+    int64_t lineStart = 0;    // the start of the word's line
+    bool firstOnLine = true;  // only blanks precede it on its line
+  };
+
+  std::FILE *file_;
+  Place here_;
+  int64_t lineStart_ = 0;
+  bool lineBlank_ = true;  // only blanks so far on the current line
+  bool inWord_ = false;
+  Place wordStart_;
+  WordStart last_;
+  WordStart beforeLast_;
+};
+
+}  // namespace kynotes
+
+#endif  // KYNOTES_RAW_VIEW_H
