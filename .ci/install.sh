@@ -4,8 +4,8 @@
 # says which packages to install and fails): CMake, Ninja, gcc and g++,
 # GoogleTest, Google Benchmark, Python 3, binutils, LLVM's tools and lld (the
 # MSVC-style import library and its link test), pkg-config (the installed
-# package's test); then each .ci/install.d/*.sh adds its own: a decimal-comma
-# locale (locale.sh), mingw-w64 and a 32-bit Wine (wine.sh), clang, its
+# package's test), rsvg-convert (kynotes' pictures render); then each
+# .ci/install.d/*.sh adds its own: a decimal-comma locale (locale.sh), mingw-w64 and a 32-bit Wine (wine.sh), clang, its
 # sanitizer and fuzzer runtimes, clang-tidy and valgrind (hardening.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +14,7 @@ source scripts/lib/packages.sh
 
 kygx_ensure_packages install cmake=cmake ninja=ninja-build gcc=gcc g++=g++ libgtest-dev \
   libbenchmark-dev python3=python3 objdump=binutils llvm-dlltool=llvm lld-link=lld \
-  pkg-config=pkgconf
+  pkg-config=pkgconf rsvg-convert=librsvg2-bin
 
 for step in .ci/install.d/*.sh; do
   [ -e "$step" ] || continue

@@ -5,9 +5,11 @@
 #                Linux a CMake package (KyGfxUtil::KyGfxUtil) and KyGfxUtil.pc
 #   doc          share/doc/KyGfxUtil/: README, LICENSE, CHANGELOG and docs/
 #   hostcheck    bin/kyhostcheck, the probe of a host's libraries, once built
+#   kynotes      bin/kynotes, the note section checker, once built (it carries
+#                the plug-in's code and a host of its own: nothing beside it)
 #   debug        bin/KyGfxUtil.dll.debug, the DLL's debug information
 #   demo         notehost and the stand-in host libraries, in bin/
-# The first four make the default install and the package. debug and demo
+# The first five make the default install and the package. debug and demo
 # are installed only when named (cmake --install <build> --component debug):
 # the stand-in and notehost are test infrastructure and a demo.
 set(KYGX_DOC_DIR share/doc/KyGfxUtil)
@@ -25,6 +27,9 @@ install(DIRECTORY docs/ DESTINATION ${KYGX_DOC_DIR}/docs COMPONENT doc)
 
 if(TARGET kyhostcheck)
   install(TARGETS kyhostcheck RUNTIME DESTINATION bin COMPONENT hostcheck)
+endif()
+if(TARGET kynotes)
+  install(TARGETS kynotes RUNTIME DESTINATION bin COMPONENT kynotes)
 endif()
 
 if(WIN32)

@@ -19,6 +19,13 @@ constexpr CommandName kCommands[] = {
     {Command::kTimeline, "timeline"},
 };
 
+const char *nameOf(Command command) {
+  for (const CommandName &known : kCommands) {
+    if (known.command == command) return known.name;
+  }
+  return "kynotes";
+}
+
 constexpr unsigned bit(Command command) {
   return 1u << static_cast<unsigned>(command);
 }
@@ -224,8 +231,12 @@ bool readCommandLine(int argc, char **argv, CommandLine &line, std::string &prob
     }
     const std::size_t equals = arg.find('=');
     const OptionSpec *option = findOption(arg.substr(0, equals));
-    if (option == nullptr || (option->commands & bit(line.command)) == 0) {
+    if (option == nullptr) {
       problem = "unknown option " + std::string(arg);
+      return false;
+    }
+    if ((option->commands & bit(line.command)) == 0) {
+      problem = std::string(nameOf(line.command)) + " takes no option " + option->name;
       return false;
     }
     std::string_view value;

@@ -154,7 +154,7 @@ bool walkSections(const InputFile &input, const OpeningWords &opening,
     problem = input.path() + ": cannot be read again from its start";
     return false;
   }
-  if (bare) offset = 0;
+  if (bare) offset = lineStart = 0;
   for (int index = 1;; ++index) {
     Section section;
     section.index = index;

@@ -51,6 +51,19 @@ std::string labelOf(const NoteRecord &note) {
   return xmlText(note.message->substr(0, kLabelCharacters - 1)) + "\u2026";
 }
 
+// The distance of the ticks: 1, 2 or 5 times a power of ten, about
+// kTickCount of them over the span.
+double tickStep(const TimeSpan &span) {
+  const double raw = (span.to - span.from) / kTickCount;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  double step = power;
+  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+    step = factor * power;
+    if (step >= raw) break;
+  }
+  return step;
+}
+
 class Picture {
  public:
   explicit Picture(const TimeSpan &span) : span_(span) {}
@@ -161,22 +174,25 @@ TimeSpan spanOf(const std::vector<ListedSection> &sections, std::optional<double
   }
   TimeSpan span{from.value_or(low), to.value_or(high)};
   if (!(span.from < span.to)) {  // one instant, or one end given beyond the other
-    if (from && !to)
+    if (from && !to) {
       span.to = span.from + 1;
-    else
+    } else {
       span.from = span.to - 1;
+    }
+  }
+  // The ends not given go out to the nearest ticks.
+  const double step = tickStep(span);
+  if (!from && std::isfinite(std::floor(span.from / step) * step)) {
+    span.from = std::floor(span.from / step) * step;
+  }
+  if (!to && std::isfinite(std::ceil(span.to / step) * step)) {
+    span.to = std::ceil(span.to / step) * step;
   }
   return span;
 }
 
 std::vector<Tick> ticksOf(const TimeSpan &span) {
-  const double raw = (span.to - span.from) / kTickCount;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  double step = power;
-  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-    step = factor * power;
-    if (step >= raw) break;
-  }
+  const double step = tickStep(span);
   // Digits after the point that a multiple of the step needs.
   const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
   std::vector<Tick> ticks;
