@@ -34,7 +34,7 @@ CommandOutcome setNoteLabel(const CommandContext &ctx, NoteList list) {
   char *keyword = cursor.rest();  // begins right after the one space that ended the number
   if (list == nullptr || numberText == nullptr || keyword == nullptr) return rejected;
   int32_t number = 0;  // no leading-digit test: a text without digits is note 0
-  if (!plainDecimal(numberText, number)) return rejected;
+  if (!plainDecimalToInt(numberText, number)) return rejected;
   const int match = keywordMatch(keyword, kLabelKeywords);
   if (match == kNoKeyword) return rejected;
   NoteItem *note = findNoteByNumber(list, number, ctx.error);

@@ -1,7 +1,8 @@
 #include "token_cursor.h"
 
-#include <cctype>
 #include <cstring>
+
+#include "char_class.h"
 
 namespace kygx {
 namespace {
@@ -19,22 +20,6 @@ bool isDelimiter(char c, const char *delimiters) {
     if (*d == c) return true;
   }
   return false;
-}
-
-// Digits 0 to 9 only: a byte with the high bit set never is one.
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Reads the digits at `text` (at least one) into `value`; false when the
-// number exceeds `limit`, which is at most 2^31.
-bool readDigits(const char *text, int64_t limit, int64_t &value) {
-  value = 0;
-  for (; isDigit(*text); ++text) {
-    value = value * 10 + (*text - '0');
-    if (value > limit) return false;  // stops before the sum can grow further
-  }
-  return true;
 }
 
 }  // namespace
@@ -70,32 +55,6 @@ char *TokenCursor::rest() const {
 
 void TokenCursor::skipSpaces() {
   while (*at_ == ' ') ++at_;
-}
-
-DigitTest leadingDigits(const char *token, int32_t &value) {
-  if (!isDigit(*token)) return DigitTest::kFails;
-  int64_t read = 0;
-  if (!readDigits(token, INT32_MAX, read)) return DigitTest::kOverflows;
-  value = static_cast<int32_t>(read);
-  return DigitTest::kPasses;
-}
-
-bool plainDecimal(const char *text, int32_t &value) {
-  while (std::isspace(static_cast<unsigned char>(*text)) != 0) ++text;
-  bool negative = false;
-  if (*text == '+' || *text == '-') negative = *text++ == '-';
-  int64_t read = 0;
-  if (!readDigits(text, negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX, read)) {
-    return false;
-  }
-  value = static_cast<int32_t>(negative ? -read : read);
-  return true;
-}
-
-void upperCase(char *token) {
-  for (; *token != '\0'; ++token) {
-    if (*token >= 'a' && *token <= 'z') *token = static_cast<char>(*token - 'a' + 'A');
-  }
 }
 
 int keywordMatch(char *token, std::span<const char *const> keywords) {

@@ -1,4 +1,5 @@
-// The token rules by which every note command reads its argument text. The
+// The token rules by which every note command reads its argument text (its
+// numbers by the digit reader's conversions, which this header brings). The
 // text is tokenised in place: a token that ends at a delimiter has that
 // delimiter overwritten with a terminator, and keyword matches upper-case
 // their token in place, so the host gets the text back in that state.
@@ -7,6 +8,8 @@
 
 #include <cstdint>
 #include <span>
+
+#include "digit_reader.h"  // the leading-digit test and the plain decimal conversion
 
 namespace kygx {
 
@@ -42,25 +45,6 @@ class TokenCursor {
  private:
   char *at_;
 };
-
-// Outcome of the leading-digit test.
-enum class DigitTest {
-  kFails,      // the first character is not a digit 0 to 9
-  kPasses,     // the leading digits form a 32-bit signed value
-  kOverflows,  // the leading digits exceed INT32_MAX: treated as a failure
-};
-
-// Leading-digit test of `token`: on kPasses `value` is the number formed by
-// its leading digits (anything after them is ignored); untouched otherwise.
-DigitTest leadingDigits(const char *token, int32_t &value);
-
-// Plain decimal conversion: optional white space, an optional sign, then
-// digits up to the first non-digit; no digits gives 0. Returns false (value
-// untouched) when the number does not fit a 32-bit signed integer.
-bool plainDecimal(const char *text, int32_t &value);
-
-// Converts the letters a to z of `token` to A to Z in place.
-void upperCase(char *token);
 
 // Returned by keywordMatch when no keyword matches.
 inline constexpr int kNoKeyword = -1;

@@ -1,5 +1,6 @@
 #include "section_input.h"
 
+#include "char_class.h"
 #include "number_scan.h"
 
 namespace kygx {
@@ -59,7 +60,8 @@ inline int SectionInput::skipSpace() {
   return c;
 }
 
-bool SectionInput::readToken(TokenBuffer &buffer) {
+template <bool kConvert>
+bool SectionInput::readWord(TokenBuffer &buffer, double *start) {
   int c = skipSpace();
   if (c == EOF) {
     buffer[0] = '\0';
@@ -67,19 +69,26 @@ bool SectionInput::readToken(TokenBuffer &buffer) {
   }
   std::FILE *in = *file_;  // c came from it
   std::size_t stored = 0;
-  while (c != EOF && !isCSpace(c)) {
-    buffer[stored++] = static_cast<char>(c);
-    if (stored == kTokenCapacity - 1) {
-      do {
-        c = readChar(in);
-      } while (c != EOF && !isCSpace(c));  // the rest of a long token is dropped
-      break;
-    }
+  // Keeps c, a character of the token, while there is room (the rest of a
+  // long token is read and dropped), and reads the next one.
+  const auto advance = [&] {
+    if (stored < kTokenCapacity - 1) buffer[stored++] = static_cast<char>(c);
     c = readChar(in);
-  }
+    return c;
+  };
+  if constexpr (kConvert) *start = scanNumber(c, advance).value;  // leaves c after the number
+  while (c != EOF && !isCSpace(c)) advance();
   hold(c);  // the white space that ended the token
   buffer[stored] = '\0';
   return true;
+}
+
+bool SectionInput::readToken(TokenBuffer &buffer) {
+  return readWord<false>(buffer, nullptr);
+}
+
+bool SectionInput::readStartTime(TokenBuffer &buffer, double *start) {
+  return readWord<true>(buffer, start);
 }
 
 void SectionInput::skipRestOfLine() {
@@ -109,27 +118,13 @@ bool SectionInput::scanInt(int32_t *value) {
 }
 
 bool SectionInput::scanDouble(double *value) {
-  int c = skipSpace();
+  const int c = skipSpace();
   if (c == EOF) return false;
   std::FILE *in = *file_;  // c came from it
-  // The direct path for a plain decimal text ended by white space or the
-  // end of the file, which no number text goes on with.
-  PlainDecimal plain;
-  while (plain.feed(c)) c = readChar(in);
-  double direct = 0.0;
-  if (isCSpace(c) || c == EOF) {
-    if (plain.fastValue(direct)) {
-      hold(c);
-      *value = direct;
-      return true;
-    }
-  }
-  // Any other text: the full scan, from the state that the characters
-  // taken give it, goes on with the character the direct path refused.
-  FloatScanner scanner;
-  plain.replay(scanner);
-  if (!scan(scanner, c)) return false;
-  *value = scanner.value();
+  const ScannedNumber number = scanNumber(c, [in] { return readChar(in); });
+  hold(number.next);  // the character that no number text can go on with
+  if (!number.whole) return false;
+  *value = number.value;
   return true;
 }
 

@@ -43,6 +43,12 @@ class SectionInput {
   // The white space after it stays unread. False when the file ended first.
   bool readToken(TokenBuffer &buffer);
 
+  // Reads a token as readToken does, and sets `*start` to the conversion of
+  // the number text that begins the whole token, however long (0 when it
+  // begins with none): an interval's start time, which the writer writes in
+  // up to 317 characters. Holds no more of the token than the buffer does.
+  bool readStartTime(TokenBuffer &buffer, double *start);
+
   // Reads and drops the rest of the line, its newline included.
   void skipRestOfLine();
 
@@ -68,6 +74,9 @@ class SectionInput {
   void hold(int c);
   // Hands the held character back to its file with ungetc; nothing held then.
   void giveBack();
+  // readToken, and with kConvert readStartTime.
+  template <bool kConvert>
+  bool readWord(TokenBuffer &buffer, double *start);
   // Passes over white space; returns the first other character, consumed,
   // or EOF when the file has ended.
   int skipSpace();

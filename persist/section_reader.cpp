@@ -4,20 +4,13 @@
 
 #include <cstring>
 
+#include "char_class.h"
 #include "host_memory.h"
 #include "note_list.h"
-#include "number_scan.h"
 #include "section_input.h"
 
 namespace kygx {
 namespace {
-
-// Upper-cases a to z in place; every other byte stays as it is.
-void upperCase(char *token) {
-  for (; *token != '\0'; ++token) {
-    if (*token >= 'a' && *token <= 'z') *token = static_cast<char>(*token - 'a' + 'A');
-  }
-}
 
 // Keyword match: the token begins with the keyword (a shorter one does not:
 // its terminator differs from the keyword's letter there). The keyword's
@@ -33,21 +26,6 @@ template <std::size_t N>
 bool equals(const TokenBuffer &token, const char (&keyword)[N]) {
   static_assert(N <= kTokenCapacity, "a keyword fits a token buffer");
   return std::memcmp(token, keyword, N) == 0;
-}
-
-// The decimal-to-binary conversion of the token's leading part; 0 when it
-// does not begin with a number.
-double leadingNumber(const char *token) {
-  PlainDecimal plain;  // the direct path for a token that is a plain decimal text
-  for (; *token != '\0' && plain.feed(static_cast<unsigned char>(*token)); ++token) {
-  }
-  double direct = 0.0;
-  if (*token == '\0' && plain.fastValue(direct)) return direct;
-  FloatScanner scanner;
-  plain.replay(scanner);
-  for (; *token != '\0' && scanner.feed(static_cast<unsigned char>(*token)); ++token) {
-  }
-  return scanner.value();
 }
 
 // One call's reading: the open note, the three buffers and the services'
@@ -197,7 +175,8 @@ bool SectionReader::readIntervalBlock() {
     failed(open_->intervals);
   }
   for (;;) {
-    if (!in_.readToken(value_)) return false;
+    double start = 0.0;  // the token's number, in case it is no END
+    if (!in_.readStartTime(value_, &start)) return false;
     upperCase(value_);
     if (equals(value_, "END")) {
       if (in_.readToken(closing_)) {
@@ -206,7 +185,6 @@ bool SectionReader::readIntervalBlock() {
       }
       continue;  // any other END pair is ignored, END NOTE included
     }
-    const double start = leadingNumber(value_);
     double stop = 0.0;
     // A stop time that cannot be scanned gives an interval of the start
     // instant alone; whatever the scan left is read as the next token.

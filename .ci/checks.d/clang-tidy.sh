@@ -9,5 +9,5 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPIL
   -DKYGX_BUILD_TESTS=OFF -DKYGX_BUILD_TOOLS=OFF -DKYGX_BUILD_BENCH=OFF >/dev/null
 
 run-clang-tidy -p "$build" -quiet -j "$(nproc)" \
-  "$PWD/(notes|persist|commands|module|standin)/.*\\.cpp$"
+  "$PWD/(text|notes|persist|commands|module|standin)/.*\\.cpp$"
 echo "clang-tidy: clean"

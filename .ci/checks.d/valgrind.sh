@@ -4,7 +4,9 @@
 # stand-in host keeps a few registries for the life of the process on
 # purpose; those stay reachable and are not reported. Tests labelled shell
 # are shell scripts that drive compilers, installs and packages: memcheck
-# would check bash itself, so they are left out.
+# would check bash itself, so they are left out, and so are tests labelled
+# long (a gigabyte read character by character), which memcheck would take
+# many minutes over.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -20,7 +22,7 @@ options=(
 )
 logs=build/default/Testing/Temporary
 rm -f "$logs"/MemoryChecker.*.log
-if ! ctest --test-dir build/default -T memcheck -LE shell -j "$(nproc)" --output-on-failure \
+if ! ctest --test-dir build/default -T memcheck -LE 'shell|long' -j "$(nproc)" --output-on-failure \
   --overwrite "MemoryCheckCommand=$(command -v valgrind)" \
   --overwrite "MemoryCheckCommandOptions=${options[*]}"; then
   # valgrind writes its reports into one log per test, not to the test's output.

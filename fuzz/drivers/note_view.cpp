@@ -50,10 +50,6 @@ std::string messageReadBack(const std::string &message) {
   return written.substr(begin, kReadBackLimit);
 }
 
-std::string startReadBackText(double start) {
-  return fixedText(start).substr(0, kReadBackLimit);
-}
-
 }  // namespace
 
 ListView viewNotes(NoteList list) {
@@ -140,7 +136,7 @@ ListView afterRoundTrip(const ListView &view) {
     item.hasIntervals = note.hasIntervals && !note.intervals.empty();
     if (item.hasIntervals) {
       for (const IntervalView &interval : note.intervals) {
-        item.intervals.push_back({readBack(startReadBackText(interval.start)),
+        item.intervals.push_back({readBack(fixedText(interval.start)),
                                   readBack(fixedText(interval.stop)), KY_INTERVAL_MODE, 0});
       }
     }
@@ -153,9 +149,6 @@ bool savesStably(const ListView &view) {
   for (const NoteView &note : view.notes) {
     if (note.hasMessage && messageReadBack(note.message).size() != note.message.size()) {
       return false;
-    }
-    for (const IntervalView &interval : note.intervals) {
-      if (fixedText(interval.start).size() > kReadBackLimit) return false;
     }
   }
   return true;

@@ -41,20 +41,19 @@ ListView viewNotes(NoteList list);
 // bytes with the high bit set escaped. "null" for a null list.
 std::string render(const ListView &view);
 
-// Characters a token or a message line keeps when the section is read back.
+// Characters a message line keeps when the section is read back.
 inline constexpr std::size_t kReadBackLimit = 79;
 
 // What reading back the section that KyGxNoteSave writes for `view` gives:
-// times rounded through their six-decimal text (a start time's text cut to
-// kReadBackLimit characters), statuses outside 0 to 2 as 0, label flags as
+// times rounded through their six-decimal text, statuses outside 0 to 2 as 0, label flags as
 // 0 or 1, line ends and 0x1A in messages as spaces, a message without its leading
 // blanks and cut to kReadBackLimit characters, no message as the empty one,
 // an empty interval list as none. A null list reads back as an empty one.
 ListView afterRoundTrip(const ListView &view);
 
 // Whether the section saved from afterRoundTrip(view) has the same bytes as
-// the one saved from `view`: false when a message or a start time is cut or
-// loses leading blanks on the way back.
+// the one saved from `view`: false when a message is cut or loses leading
+// blanks on the way back.
 bool savesStably(const ListView &view);
 
 }  // namespace kygx::fuzz

@@ -1,10 +1,8 @@
 // UTC date-times in the ISO-8601 extended form, converted arithmetically
 // (no calendar calls of the C library, which differ between platforms).
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "time_parse.h"
 
@@ -74,10 +72,10 @@ std::optional<UtcInstant> parseIso8601(std::string_view text) {
     std::size_t end = at + 1;
     while (end < text.size() && isDigit(text[end])) ++end;
     if (end == at + 1) return std::nullopt;
-    // ".25" is a valid floating text on its own; from_chars ignores the locale.
-    const auto [stop, failure] =
-        std::from_chars(text.data() + at, text.data() + end, fraction, std::chars_format::fixed);
-    if (failure != std::errc() || stop != text.data() + end) return std::nullopt;
+    // ".25" is a valid decimal text on its own.
+    const auto converted = decimalToDouble(text.substr(at, end - at), false);
+    if (!converted) return std::nullopt;
+    fraction = *converted;
     at = end;
   }
 

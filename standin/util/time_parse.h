@@ -27,6 +27,13 @@ std::optional<double> parseSeconds(std::string_view text);
 // included, no leap second). Nothing when the text is not one.
 std::optional<UtcInstant> parseIso8601(std::string_view text);
 
+// The correctly rounded double of `text`, digits with at most one point
+// and, when `exponentAllowed`, an exponent; no sign. The same on every
+// target whatever the x87 control word. Nothing when the text is not whole
+// such a number or its value lies beyond a double's range (an overflow, or
+// nonzero digits that round to 0).
+std::optional<double> decimalToDouble(std::string_view text, bool exponentAllowed);
+
 // The text without the blanks at its ends.
 std::string_view trimBlanks(std::string_view text);
 

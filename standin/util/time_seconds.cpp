@@ -1,9 +1,7 @@
 // Plain decimal seconds, read without the locale: the form is checked here,
-// the digits converted by std::from_chars.
-#include <charconv>
+// the digits converted by decimalToDouble.
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "time_parse.h"
 
@@ -37,7 +35,7 @@ std::optional<double> parseSeconds(std::string_view text) {
     negative = text[at] == '-';
     ++at;
   }
-  const std::size_t numberBegin = at;  // std::from_chars takes no leading '+'
+  const std::size_t numberBegin = at;  // the sign is applied here
   std::size_t digits = skipDigits(text, at);
   if (at < text.size() && text[at] == '.') {
     ++at;
@@ -51,12 +49,9 @@ std::optional<double> parseSeconds(std::string_view text) {
   }
   if (at != text.size()) return std::nullopt;
 
-  double value = 0;
-  const char *end = text.data() + text.size();
-  const auto [stop, failure] =
-      std::from_chars(text.data() + numberBegin, end, value, std::chars_format::general);
-  if (failure != std::errc() || stop != end) return std::nullopt;
-  return negative ? -value : value;
+  const auto value = decimalToDouble(text.substr(numberBegin), true);
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
 }
 
 }  // namespace kystandin::util

@@ -153,7 +153,7 @@ TEST(TokenRules, PlainDecimalConversionTakesSpaceSignAndDigitsWithin32Bits) {
   for (const Row &row : rows) {
     SCOPED_TRACE(row.text);
     int32_t value = -7;
-    EXPECT_EQ(plainDecimal(row.text, value), row.value.has_value());
+    EXPECT_EQ(plainDecimalToInt(row.text, value), row.value.has_value());
     EXPECT_EQ(value, row.value.value_or(-7));
   }
 }

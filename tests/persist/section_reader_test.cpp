@@ -39,7 +39,8 @@ TEST_F(SectionReader, FixturesReadTheSameThroughBothReaders) {
 // A text whose every kind of token is `length` characters long: an unknown
 // keyword, the word after BEGIN, a keyword, a message and a start time. The
 // unknown keyword's characters past 79 are "#": read as a token of their own
-// they would start a comment that hides BEGIN NOTE.
+// they would start a comment that hides BEGIN NOTE. The start time, 1 and
+// zeros, is the one word read whole.
 std::string textWithTokensOf(std::size_t length) {
   std::string unknown(std::min<std::size_t>(length, 79), 'x');
   unknown += std::string(length - unknown.size(), '#');
@@ -49,11 +50,11 @@ std::string textWithTokensOf(std::size_t length) {
          "END LBLNOTES\n";
 }
 
-TEST_F(SectionReader, TokensKeepTheirFirst79CharactersAndDropTheRest) {
+TEST_F(SectionReader, TokensKeepTheirFirst79CharactersAndStartTimesTheirWholeWord) {
   const struct {
     std::size_t length;
-    const char *start;  // the start time that the digits kept give
-  } cases[] = {{78, "1e+77"}, {79, "1e+78"}, {80, "1e+78"}, {81, "1e+78"}};
+    const char *start;  // the start time that all its digits give
+  } cases[] = {{78, "1e+77"}, {79, "1e+78"}, {80, "1e+79"}, {81, "1e+80"}, {400, "inf"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.length);
     const std::string message(std::min<std::size_t>(c.length, 79), 'm');

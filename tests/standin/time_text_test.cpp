@@ -45,6 +45,9 @@ const TimeCase kCases[] = {
     {"nan", kSec, false, 0},
     {"0x10", kSec, false, 0},
     {"1e999", kSec, false, 0},
+    {"1e-999", kSec, false, 0},
+    {"0e999", kSec, true, 0},
+    {"4.9406564584124654e-324", kSec, true, 4.9406564584124654e-324},
     {"2026-12-18T09:30:00Z", kSec, false, 0},
     // ISO-8601 UTC date-times, from the default epoch 1970-01-01T00:00:00Z.
     {"1970-01-01T00:00:00Z", kIso, true, 0},

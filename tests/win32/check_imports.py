@@ -27,7 +27,6 @@ ALLOWED = {
         "fgetc": "the section reader's characters from the host's FILE",
         "ungetc": "the section reader gives its read-ahead character back to the host's FILE",
         "fwrite": "the section writer's blocks to the host's FILE",
-        "isspace": "the command tokeniser's white space",
         "memcpy": "the plug-in's copies",
         "memmove": _CONVERSIONS,
         "memset": _CONVERSIONS,

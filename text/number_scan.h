@@ -15,30 +15,15 @@
 // readers do not follow them: glibc's scanf takes "1e", "1e+" and "0x1p" as
 // the number before the exponent, loses the character after a partial "inf"
 // or "nan", and reads "nan(...)" as "nan" alone.
-#ifndef KYGX_PERSIST_NUMBER_SCAN_H
-#define KYGX_PERSIST_NUMBER_SCAN_H
+#ifndef KYGX_TEXT_NUMBER_SCAN_H
+#define KYGX_TEXT_NUMBER_SCAN_H
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "char_class.h"
+
 namespace kygx {
-
-// The white space that "%s", "%d" and "%lf" pass over in the C locale
-// (space, tab, newline, carriage return, vertical tab, form feed), as a
-// table indexed by the byte: one load per character in the readers' loops.
-inline constexpr std::array<bool, 256> kCSpace = [] {
-  std::array<bool, 256> table{};
-  for (const char c : {' ', '\t', '\n', '\r', '\v', '\f'})
-    table[static_cast<unsigned char>(c)] = true;
-  return table;
-}();
-
-// True for that white space. `c` is a character as getc returns it, or EOF,
-// which falls on the byte 0xFF and so is none.
-inline bool isCSpace(int c) {
-  return kCSpace[static_cast<unsigned char>(c)];
-}
 
 // A signed decimal integer: optional sign, then decimal digits.
 class IntScanner {
@@ -56,7 +41,7 @@ class IntScanner {
   bool sawSign_ = false;
   bool negative_ = false;
   bool sawDigit_ = false;
-  uint64_t magnitude_ = 0;  // saturates just past the range, never overflows
+  uint64_t magnitude_ = 0;  // saturates just past the range
 };
 
 // A floating-point number: optional sign, then a decimal mantissa with an
@@ -108,7 +93,7 @@ class FloatScanner {
   bool inexact_ = false;  // a nonzero digit was dropped
   int64_t scale_ = 0;     // value = digits * base^scale * 2^exponent or 10^exponent
   bool expNegative_ = false;
-  int64_t exponent_ = 0;        // saturates; far beyond any double's range
+  uint64_t exponent_ = 0;       // saturates; far beyond any double's range
   std::size_t wordLength_ = 0;  // letters of "INFINITY" or "NAN" taken
 };
 
@@ -118,7 +103,7 @@ class FloatScanner {
 // same place, so replaying the characters taken into a FloatScanner puts it
 // in the very state that feeding them would have, and the full scan goes on
 // from there with the character that was refused.
-class PlainDecimal {
+class DecimalFastPath {
  public:
   // Characters taken at most; a longer text goes the full way.
   static constexpr std::size_t kCapacity = 24;
@@ -127,11 +112,11 @@ class PlainDecimal {
   // runs for every character of every number a section holds.
   bool feed(int c) {
     if (length_ == kCapacity) return false;
-    const auto digit = static_cast<unsigned>(c) - unsigned{'0'};  // EOF wraps far past 9
-    if (digit <= 9) {
+    const int digit = digitValue(c);
+    if (digit >= 0) {
       // Past kExactDigits digits the integer wraps, harmlessly: fastValue
       // then takes the library's conversion.
-      mantissa_ = mantissa_ * 10 + digit;
+      mantissa_ = mantissa_ * 10 + static_cast<unsigned>(digit);
       ++digitCount_;
       fractionDigits_ += sawPoint_ ? 1 : 0;
     } else if (c == '.' && !sawPoint_) {
@@ -148,8 +133,8 @@ class PlainDecimal {
   // The correctly rounded value of the text taken, for a text that ended
   // here (at white space, the end of the file or of a token): one division
   // when the digits as an integer are at most 2^53 with at most 22 after the
-  // point, and doubles are computed in double precision; otherwise the
-  // library's conversion of the text. False when the text holds no digit or
+  // point; otherwise the library's conversion of the text. Either runs in
+  // double precision (double_precision.h). False when the text holds no digit or
   // the conversion does not take it whole: the caller replays.
   bool fastValue(double &value) const;
 
@@ -172,6 +157,34 @@ class PlainDecimal {
   bool sawPoint_ = false;
 };
 
+// A floating-point number text as scanNumber read it.
+struct ScannedNumber {
+  double value;  // of the longest whole number text among those taken; 0 when none
+  bool whole;    // the characters taken form a whole number text
+  int next;      // the character that ended it, read and not taken: EOF or NUL at the end
+};
+
+// The one decimal-to-binary conversion of the section reader, for a time in
+// a token and for one scanned from the file: reads the number text that
+// begins with `c`, taking each next character from `next()` while it extends
+// the text. A character is one as getc returns it; the text ends at EOF or a
+// NUL, which no number text takes, so `next()` is not called after either.
+// A plain decimal text that ended at white space or there takes the direct
+// path; any other text the full scan, which goes on from the state that the
+// characters taken give it. Always inline: the loops then read straight from
+// the caller's source, as a loop written in place would.
+template <typename Next>
+[[gnu::always_inline]] inline ScannedNumber scanNumber(int c, Next &&next) {
+  DecimalFastPath plain;
+  while (plain.feed(c)) c = next();
+  double direct = 0.0;
+  if ((c <= 0 || isCSpace(c)) && plain.fastValue(direct)) return {direct, true, c};  // EOF, NUL
+  FloatScanner scanner;
+  plain.replay(scanner);
+  while (c > 0 && scanner.feed(c)) c = next();
+  return {scanner.value(), scanner.complete(), c};
+}
+
 }  // namespace kygx
 
-#endif  // KYGX_PERSIST_NUMBER_SCAN_H
+#endif  // KYGX_TEXT_NUMBER_SCAN_H

@@ -1,9 +1,11 @@
 // The direct path for plain decimal texts against the full number scanner:
 // the same characters taken, the same value to the bit, and a replay that
-// leaves the scanner as feeding it would.
+// leaves the scanner as feeding it would; and the readers' one conversion,
+// which goes either way, against the full scanner alike.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -42,7 +44,7 @@ FullScan fullScan(const std::string &text) {
 // gives no value) replays into the full scanner and goes on with the rest.
 // Returns the value and how many characters were taken in all.
 FullScan directScan(const std::string &text, bool &fast) {
-  PlainDecimal plain;
+  DecimalFastPath plain;
   std::size_t taken = 0;
   while (taken < text.size() && plain.feed(static_cast<unsigned char>(text[taken]))) ++taken;
   double value = 0.0;
@@ -54,6 +56,18 @@ FullScan directScan(const std::string &text, bool &fast) {
   return {taken, scanner.complete(), scanner.value()};
 }
 
+// What scanNumber, the readers' one conversion, makes of `text` fed from
+// its start, the end of the text read as EOF.
+FullScan sharedScan(const std::string &text) {
+  std::size_t at = 0;
+  const auto charAt = [&text](std::size_t i) {
+    return i < text.size() ? int{static_cast<unsigned char>(text[i])} : EOF;
+  };
+  const ScannedNumber number = scanNumber(charAt(0), [&] { return charAt(++at); });
+  EXPECT_EQ(number.next, charAt(at));  // the character it ended at
+  return {at, number.whole, number.value};
+}
+
 void expectSame(const std::string &text) {
   SCOPED_TRACE(text);
   bool fast = false;
@@ -62,9 +76,13 @@ void expectSame(const std::string &text) {
   EXPECT_EQ(got.taken, want.taken);
   EXPECT_EQ(got.complete, want.complete);
   EXPECT_EQ(bits(got.value), bits(want.value)) << got.value << " against " << want.value;
+  const FullScan shared = sharedScan(text);
+  EXPECT_EQ(shared.taken, want.taken);
+  EXPECT_EQ(shared.complete, want.complete);
+  EXPECT_EQ(bits(shared.value), bits(want.value));
 }
 
-TEST(PlainDecimal, AgreesWithTheFullScannerOnEdgeTexts) {
+TEST(DecimalFastPath, AgreesWithTheFullScannerOnEdgeTexts) {
   const char *const texts[] = {
       // The saved form and its signs, zeros and points.
       "12.500000",
@@ -117,7 +135,7 @@ TEST(PlainDecimal, AgreesWithTheFullScannerOnEdgeTexts) {
   for (const char *text : texts) expectSame(text);
 }
 
-TEST(PlainDecimal, AgreesWithTheFullScannerOnManyPlainTexts) {
+TEST(DecimalFastPath, AgreesWithTheFullScannerOnManyPlainTexts) {
   std::mt19937_64 random(20261218);
   std::uniform_int_distribution<int> digitCount(1, 26);
   std::uniform_int_distribution<int> digit(0, 9);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <limits>
+
+#include "digit_reader.h"
+#include "double_precision.h"
 
 namespace kygx {
 namespace {
@@ -16,7 +18,7 @@ constexpr uint64_t kIntMagnitudeLimit = (uint64_t{1} << 31) + 1;
 
 // An exponent text is counted up to this; any such exponent already puts
 // every mantissa of kept digits outside the range of a double.
-constexpr int64_t kExponentLimit = 1'000'000'000;
+constexpr uint64_t kExponentLimit = 1'000'000'000;
 
 // Exponent handed to the conversion at most, either way: still far outside
 // a double's range, and short to write.
@@ -45,23 +47,15 @@ constexpr std::size_t kInfinityShort = 3;  // "INF" is whole too
 constexpr char kNanWord[] = "NAN";
 constexpr std::size_t kNanLength = 3;
 
-int decimalValue(int c) {
-  return c >= '0' && c <= '9' ? c - '0' : -1;
-}
-
 int hexValue(int c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-int upperAscii(int c) {
-  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+  const int digit = digitValue(c);
+  if (digit >= 0) return digit;
+  const int letter = upperAscii(c);
+  return letter >= 'A' && letter <= 'F' ? letter - 'A' + 10 : -1;
 }
 
 bool isNanSequenceChar(int c) {
-  return decimalValue(c) >= 0 || (upperAscii(c) >= 'A' && upperAscii(c) <= 'Z') || c == '_';
+  return isDigit(c) || isLetter(c) || c == '_';
 }
 
 }  // namespace
@@ -72,10 +66,10 @@ bool IntScanner::feed(int c) {
     negative_ = c == '-';
     return true;
   }
-  const int digit = decimalValue(c);
+  const int digit = digitValue(c);
   if (digit < 0) return false;
   sawDigit_ = true;
-  magnitude_ = std::min(magnitude_ * 10 + static_cast<uint64_t>(digit), kIntMagnitudeLimit);
+  magnitude_ = appendDigit(magnitude_, digit, kIntMagnitudeLimit);
   return true;
 }
 
@@ -99,7 +93,7 @@ bool FloatScanner::feed(int c) {
       }
       [[fallthrough]];
     case Phase::Signed:
-      if (decimalValue(c) >= 0 || c == '.') {
+      if (isDigit(c) || c == '.') {
         phase_ = Phase::Mantissa;
         return feedMantissa(c);
       }
@@ -121,10 +115,10 @@ bool FloatScanner::feed(int c) {
       [[fallthrough]];
     case Phase::ExpSigned:
     case Phase::ExpDigits: {
-      const int digit = decimalValue(c);
+      const int digit = digitValue(c);
       if (digit < 0) return false;
       phase_ = Phase::ExpDigits;
-      exponent_ = std::min(exponent_ * 10 + digit, kExponentLimit);
+      exponent_ = appendDigit(exponent_, digit, kExponentLimit);
       return true;
     }
     case Phase::Word:
@@ -140,7 +134,7 @@ bool FloatScanner::feed(int c) {
 
 bool FloatScanner::feedMantissa(int c) {
   const bool hex = kind_ == Kind::Hex;
-  const int digit = hex ? hexValue(c) : decimalValue(c);
+  const int digit = hex ? hexValue(c) : digitValue(c);
   if (digit >= 0) {
     takeDigit(digit);
     return true;
@@ -259,7 +253,10 @@ double FloatScanner::mantissaValue() const {
     }
   }
   // Only a complete exponent counts: "1e+" is the number 1.
-  if (phase_ == Phase::ExpDigits) exponent += expNegative_ ? -exponent_ : exponent_;
+  if (phase_ == Phase::ExpDigits) {
+    const auto digits = static_cast<int64_t>(exponent_);
+    exponent += expNegative_ ? -digits : digits;
+  }
   exponent = std::clamp(exponent, -kExponentClamp, kExponentClamp);
   const std::size_t mantissaLength = length;
   text[length++] = hex ? 'p' : 'e';
@@ -267,6 +264,8 @@ double FloatScanner::mantissaValue() const {
   const std::size_t end = static_cast<std::size_t>(written.ptr - text);
 
   double result = 0.0;
+  // std::from_chars computes on the x87 on 32-bit x86.
+  [[maybe_unused]] const DoublePrecision precision;
   const auto parsed = std::from_chars(text, text + end, result,
                                       hex ? std::chars_format::hex : std::chars_format::general);
   if (parsed.ec == std::errc::result_out_of_range) {
@@ -278,24 +277,20 @@ double FloatScanner::mantissaValue() const {
   return result;
 }
 
-}  // namespace kygx
-
-namespace kygx {
-
-bool PlainDecimal::fastValue(double &value) const {
+bool DecimalFastPath::fastValue(double &value) const {
   if (digitCount_ == 0) return false;
-#if FLT_EVAL_METHOD == 0
-  // Doubles computed in double precision: with both operands exact, the one
-  // division rounds once, correctly.
+  [[maybe_unused]] const DoublePrecision precision;
+  // With both operands exact, the one division rounds once, correctly.
   if (digitCount_ <= kExactDigits && mantissa_ <= kExactIntegerLimit &&
       fractionDigits_ < kExactPowersOfTen.size()) {
-    const double magnitude = static_cast<double>(mantissa_) / kExactPowersOfTen[fractionDigits_];
+    double numerator = static_cast<double>(mantissa_);
+    DoublePrecision::pin(numerator);
+    double magnitude = numerator / kExactPowersOfTen[fractionDigits_];
+    DoublePrecision::pin(magnitude);
     value = negative_ ? -magnitude : magnitude;
     return true;
   }
-#endif
-  // Elsewhere (x87 arithmetic would round twice) and for longer texts: the
-  // library's conversion of the text, which takes no "+".
+  // Longer texts: the library's conversion of the text, which takes no "+".
   const char *begin = text_[0] == '+' ? text_ + 1 : text_;
   const char *end = text_ + length_;
   double converted = 0.0;
