@@ -69,17 +69,30 @@ bool SectionInput::readWord(TokenBuffer &buffer, double *start) {
   }
   std::FILE *in = *file_;  // c came from it
   std::size_t stored = 0;
+  bool dropped = false;
   // Keeps c, a character of the token, while there is room (the rest of a
   // long token is read and dropped), and reads the next one.
   const auto advance = [&] {
-    if (stored < kTokenCapacity - 1) buffer[stored++] = static_cast<char>(c);
+    if (stored < kTokenCapacity - 1) {
+      buffer[stored++] = static_cast<char>(c);
+    } else {
+      dropped = true;
+    }
     c = readChar(in);
     return c;
   };
-  if constexpr (kConvert) *start = scanNumber(c, advance).value;  // leaves c after the number
+  if constexpr (kConvert) {
+    const ScannedNumber number = scanNumber(c, advance);  // leaves c after the number
+    *start = number.value;
+    startWhole_ = number.whole && (c == EOF || isCSpace(c));
+  }
   while (c != EOF && !isCSpace(c)) advance();
   hold(c);  // the white space that ended the token
   buffer[stored] = '\0';
+  // A start time is converted from its whole word: only other words lose text.
+  if (!kConvert && dropped && observer_ != nullptr) {
+    tell({.event = ReadEvent::kWordCut, .word = buffer});
+  }
   return true;
 }
 
@@ -126,6 +139,18 @@ bool SectionInput::scanDouble(double *value) {
   if (!number.whole) return false;
   *value = number.value;
   return true;
+}
+
+int64_t SectionInput::position() const {
+  std::FILE *in = *file_;
+  if (in == nullptr) return 0;
+  const long offset = std::ftell(in);
+  return offset - (held_ != EOF && heldFrom_ == in ? 1 : 0);
+}
+
+void SectionInput::tell(ReadReport report) const {
+  report.offset = position();
+  observer_->onRead(report);
 }
 
 void SectionInput::readRestOfLine(TokenBuffer &buffer) {

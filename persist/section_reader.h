@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "note_item.h"
+#include "section_observer.h"
 
 namespace kygx {
 
@@ -19,8 +20,11 @@ inline constexpr int32_t kLoadIncomplete = 1;
 // null list the section is read the same way and the notes read are
 // released. A failed host allocation or list creation drops only what it
 // would have built; the reading still goes on to the same place and result,
-// and *error ends as kLoadIncomplete. Otherwise *error is 0.
-int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error);
+// and *error ends as kLoadIncomplete. Otherwise *error is 0. An `observer`
+// hears each place where the reader does not take the text as written
+// (section_observer.h); the exports pass none.
+int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error,
+                    SectionObserver *observer = nullptr);
 
 // The same reader through the host's FileInfo, whose `file` is looked up at
 // every read; returns `noteList` on every path (null included). *error as

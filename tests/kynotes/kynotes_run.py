@@ -20,7 +20,8 @@ def setup():
     workdir = pathlib.Path(sys.argv[1])
     shutil.rmtree(workdir, ignore_errors=True)
     workdir.mkdir(parents=True)
-    return workdir, sys.argv[2:]
+    *emulator, program = sys.argv[2:]
+    return workdir, [*emulator, str(pathlib.Path(program).resolve())]
 
 
 def run(command, workdir, *args):

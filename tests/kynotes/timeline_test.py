@@ -50,7 +50,7 @@ def main():
     ticks = [t.text for t in root.findall(SVG + "text") if t.get("text-anchor") == "middle"]
     checks.equal("round ticks over --from 0 --to 100", ["0", "20", "40", "60", "80", "100"], ticks)
     never = rows[5].find(SVG + "rect")
-    checks.true("a note that never shows is a faint bar", never.get("fill-opacity") is not None)
+    checks.true("a note that never shows is a faint bar", float(never.get("fill-opacity")) < 0.5)
 
     if shutil.which("rsvg-convert"):
         subprocess.run(["rsvg-convert", "-o", workdir / "notes.png", workdir / "notes.svg"],

@@ -163,9 +163,10 @@ bool planSections(const InputFile &input, const CommandLine &line, std::vector<S
       input, line.opening,
       [&](const Section &section) {
         SectionPlan plan{section.line, section.bodyStart, section.bodyEnd, nullptr};
-        if (section.comments > 0) plan.lossReason = "it holds comments, which a rewrite drops";
-        if (rewriteLosesText(section) && plan.lossReason == nullptr) {
+        if (dropsText(section)) {
           plan.lossReason = "the reader drops text in it (kynotes check shows where)";
+        } else if (section.comments > 0) {
+          plan.lossReason = "it holds comments, which a rewrite drops";
         }
         plans.push_back(plan);
       },
@@ -178,24 +179,26 @@ void reportLeft(const std::string &path, const SectionPlan &plan, const std::str
                path.c_str(), static_cast<long long>(plan.line), reason.c_str());
 }
 
-// Formats one file; returns its exit status.
-int formatFile(const std::string &path, const CommandLine &line) {
+// Writes the file's new form to `target` (nothing with --check) and tells
+// whether it differs from the old; returns the exit status so far. Every
+// handle on the old file is closed on return, so that the new one may take
+// its place (Windows replaces no file that is open).
+int writeNewForm(const std::string &path, const CommandLine &line, std::FILE *target,
+                 bool &changed) {
   InputFile input;
   std::string problem;
   std::vector<SectionPlan> plans;
-  if (!input.open(path, problem) || (!line.checkOnly && !mayRewrite(path, problem)) ||
-      !planSections(input, line, plans, problem)) {
+  if (!input.open(path, problem) || !planSections(input, line, plans, problem)) {
     complain(problem);
     return kExitCannotRun;
   }
   RawSource old(input.openAgain());
-  Replacement replacement;
-  if (!old.open() || (!line.checkOnly && !replacement.create(path, problem))) {
-    complain(problem.empty() ? path + ": cannot be opened a second time" : problem);
+  if (!old.open()) {
+    complain(path + ": cannot be opened a second time");
     return kExitCannotRun;
   }
   const bool crLf = usesCrLf(old);
-  Output out(line.checkOnly ? nullptr : replacement.get(), old);
+  Output out(target, old);
   int status = kExitClean;
   int64_t cursor = 0;
   for (const SectionPlan &plan : plans) {
@@ -220,7 +223,21 @@ int formatFile(const std::string &path, const CommandLine &line) {
     complain(path + ": a read or write failed; not changed");
     return kExitCannotRun;
   }
-  if (!out.changed()) return status;
+  changed = out.changed();
+  return status;
+}
+
+// Formats one file; returns its exit status.
+int formatFile(const std::string &path, const CommandLine &line) {
+  std::string problem;
+  Replacement replacement;
+  if (!line.checkOnly && !replacement.create(path, problem)) {
+    complain(problem);
+    return kExitCannotRun;
+  }
+  bool changed = false;
+  const int status = writeNewForm(path, line, replacement.get(), changed);
+  if (status == kExitCannotRun || !changed) return status;
   if (line.checkOnly) {
     printLine(path);
     return kExitFindings;

@@ -1,5 +1,7 @@
 #include "raw_view.h"
 
+#include <utility>
+
 #include "number_scan.h"
 
 namespace kynotes {
@@ -13,13 +15,18 @@ int RawView::next() {
   if (c == EOF) return c;
   const bool blank = kygx::isCSpace(c);
   if (!blank && !inWord_) {
-    inWord_ = true;
-    wordStart_ = here_;
-    beforeLast_ = last_;
-    last_ = WordStart{here_.offset, lineStart_, lineBlank_};
+    beforeLast_ = std::move(last_);
+    last_ = Word{here_, {}, false, lineStart_, lineBlank_};
   }
-  if (blank) inWord_ = false;
-  if (!blank) lineBlank_ = false;
+  inWord_ = !blank;
+  if (!blank) {
+    lineBlank_ = false;
+    if (last_.text.size() < kShownBytes) {
+      last_.text.push_back(static_cast<char>(c));
+    } else {
+      last_.cut = true;
+    }
+  }
   ++here_.offset;
   if (c == '\n') {
     ++here_.line;
@@ -38,7 +45,7 @@ void RawView::advanceTo(int64_t offset) {
 }
 
 int64_t RawView::lineOfWordBeforeLast() const {
-  return beforeLast_.firstOnLine ? beforeLast_.lineStart : beforeLast_.offset;
+  return beforeLast_.firstOnLine ? beforeLast_.lineStart : beforeLast_.start.offset;
 }
 
 }  // namespace kynotes

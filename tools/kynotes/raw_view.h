@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace kynotes {
 
@@ -35,9 +36,24 @@ class RawView {
   // The place of the next byte.
   const Place &here() const { return here_; }
 
-  // The place where the word that ends here began (a word is a run of bytes
-  // other than the reader's white space); here itself when no word ends here.
-  Place wordEndingHere() const { return inWord_ ? wordStart_ : here_; }
+  // A word as the view read it: a run of bytes other than the reader's
+  // white space, its first kShownBytes bytes and where it stands.
+  static constexpr std::size_t kShownBytes = 40;
+  struct Word {
+    Place start;
+    std::string text;         // at most kShownBytes bytes of it
+    bool cut = false;         // the word is longer than `text`
+    int64_t lineStart = 0;    // the start of the word's line
+    bool firstOnLine = true;  // only blanks precede it on its line
+  };
+
+  // The last word that began before here, and the one before it.
+  const Word &lastWord() const { return last_; }
+  const Word &wordBeforeLast() const { return beforeLast_; }
+
+  // The place where the word that ends here began; here itself when no word
+  // ends here.
+  const Place &wordEndingHere() const { return inWord_ ? last_.start : here_; }
 
   // Where the host's line that holds the last word but one begins: the
   // start of that line when only blanks stand before the word on it, else
@@ -46,20 +62,13 @@ class RawView {
   int64_t lineOfWordBeforeLast() const;
 
  private:
-  struct WordStart {
-    int64_t offset = 0;
-    int64_t lineStart = 0;    // the start of the word's line
-    bool firstOnLine = true;  // only blanks precede it on its line
-  };
-
   std::FILE *file_;
   Place here_;
   int64_t lineStart_ = 0;
   bool lineBlank_ = true;  // only blanks so far on the current line
   bool inWord_ = false;
-  Place wordStart_;
-  WordStart last_;
-  WordStart beforeLast_;
+  Word last_;
+  Word beforeLast_;
 };
 
 }  // namespace kynotes

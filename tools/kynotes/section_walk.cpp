@@ -1,9 +1,16 @@
 #include "section_walk.h"
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "kygfxutil.h"
 #include "raw_view.h"
+#include "section_input.h"
+#include "section_observer.h"
+#include "section_reader.h"
+#include "text_format.h"
+#include "text_out.h"
 
 namespace kynotes {
 namespace {
@@ -67,26 +74,43 @@ bool findOpening(std::FILE *in, int64_t &offset, const OpeningWords &opening, in
   }
 }
 
-// One section being read: it collects the notes the reader adds and what
-// the check says of them.
-class SectionReading {
+// A word of the file as messages quote it: in double quotes, escaped as
+// notehost prints texts, "..." after it when it is longer than shown.
+std::string quoted(const RawView::Word &word) {
+  return notehost::quoteText(word.text) + (word.cut ? "..." : "");
+}
+
+// Two words that the reader read as a pair, in one pair of quotes.
+std::string quoted(const RawView::Word &first, const RawView::Word &second) {
+  return notehost::quoteText(first.text + (first.cut ? "... " : " ") + second.text) +
+         (second.cut ? "..." : "");
+}
+
+std::string noteName(const NoteItem *note) {
+  return note != nullptr ? "note " + std::to_string(note->noteNumber) : "the note";
+}
+
+// What the host's rest-of-line read of a MESSAGE line found in the file.
+struct MessageLine {
+  Place start;               // the first byte after the blanks
+  int64_t length = 0;        // the bytes up to the line end
+  int firstByteAfter = EOF;  // the byte at the message's length, if any
+};
+
+// One section being read: the reader's observer, which turns what the reader
+// reports into the section's notes and diagnostics, placed by the raw view.
+class SectionReading final : public kygx::SectionObserver {
  public:
   SectionReading(Section &section, RawView &view) : section_(section), view_(view) {}
 
-  // A note the reader added to the list, read from `line`.
-  void noteAdded(const NoteItem &note, int64_t line, const Place &place) {
-    NoteRecord record = recordOf(note, line);
-    const auto [first, isNew] = numbers_.emplace(record.number, line);
-    if (!isNew) {
-      add(place, Kind::kDuplicateNumber,
-          "note " + std::to_string(record.number) + " has the number of the note at line " +
-              std::to_string(first->second) + ": commands reach only the first");
-    }
-    if (const char *reason = neverShowsReason(record)) {
-      add(place, Kind::kNeverShows,
-          "note " + std::to_string(record.number) + " can never show: " + reason);
-    }
-    section_.records.push_back(std::move(record));
+  void onRead(const kygx::ReadReport &report) override;
+
+  // The diagnostics in file order.
+  void finish() {
+    std::stable_sort(section_.diagnostics.begin(), section_.diagnostics.end(),
+                     [](const Diagnostic &left, const Diagnostic &right) {
+                       return left.place.offset < right.place.offset;
+                     });
   }
 
   void add(const Place &place, Kind kind, std::string message) {
@@ -94,10 +118,179 @@ class SectionReading {
   }
 
  private:
+  void noteAdded(const NoteItem &note);
+  void messageRead(const kygx::ReadReport &report);
+  void noteDiscarded(const kygx::ReadReport &report);
+  void outsideNote(const kygx::ReadReport &report);
+  MessageLine readMessageLine(int64_t begin, int64_t end, std::size_t kept);
+
   Section &section_;
-  [[maybe_unused]] RawView &view_;
+  RawView &view_;
+  Place opened_;                                  // where the open note's Begin stands
   std::unordered_map<int32_t, int64_t> numbers_;  // each number's first line
 };
+
+void SectionReading::onRead(const kygx::ReadReport &report) {
+  using kygx::ReadEvent;
+  if (report.event == ReadEvent::kMessageRead) return messageRead(report);
+  if (report.event == ReadEvent::kOutsideNote) return outsideNote(report);
+  view_.advanceTo(report.offset);
+  const RawView::Word &last = view_.lastWord();
+  const RawView::Word &before = view_.wordBeforeLast();
+  switch (report.event) {
+    case ReadEvent::kCommentSkipped:
+      ++section_.comments;
+      break;
+    case ReadEvent::kWordSkipped:
+      add(last.start, Kind::kUnknownWord, quoted(last) + " is no keyword: skipped");
+      break;
+    case ReadEvent::kPairSkipped:
+      add(before.start, Kind::kUnknownWord,
+          quoted(before, last) +
+              (report.keyword[0] == 'B' ? " opens nothing" : " closes nothing") +
+              ": both words skipped");
+      break;
+    case ReadEvent::kValueIgnored:
+      add(last.start, Kind::kIgnoredValue,
+          quoted(before, last) + ": " +
+              (report.keyword[0] == 'S' && report.keyword[1] == 'T'
+                   ? "no status of On, Off and Interval; the note keeps its own"
+                   : "neither On nor Off; the note keeps its flag"));
+      break;
+    case ReadEvent::kWordCut: {
+      const Place &start = view_.wordEndingHere();
+      const int64_t kept = static_cast<int64_t>(std::strlen(report.word));
+      add(start, Kind::kCut,
+          "word cut at " + std::to_string(kept) + " characters: " +
+              counted(report.offset - start.offset - kept, "character") + " lost");
+      break;
+    }
+    case ReadEvent::kNumberUnread:
+      add(view_.wordEndingHere(), Kind::kBadNumber,
+          std::string("NoteNumber without a number that fits 32 bits: ") +
+              (report.note != nullptr
+                   ? "note " + std::to_string(report.note->noteNumber) + " keeps its number"
+                   : "nothing is set"));
+      break;
+    case ReadEvent::kStartPartial:
+      add(last.start, Kind::kBadTime,
+          "start time " + quoted(last) + " is no number: read as " +
+              notehost::formatTime(report.value));
+      break;
+    case ReadEvent::kStopUnread:
+      add(view_.wordEndingHere(), Kind::kBadTime,
+          "no stop time: the interval is the instant " + notehost::formatTime(report.value) +
+              " alone");
+      break;
+    case ReadEvent::kIntervalEndIgnored:
+      add(before.start, Kind::kUnclosedIntervals,
+          quoted(before, last) +
+              " inside an interval block: ignored, the block goes on to End Intervals");
+      break;
+    case ReadEvent::kNoteOpened:
+      opened_ = before.start;
+      break;
+    case ReadEvent::kNoteAdded:
+      noteAdded(*report.note);
+      break;
+    case ReadEvent::kNoteDiscarded:
+      noteDiscarded(report);
+      break;
+    case ReadEvent::kFileEnd: {
+      Place place;
+      place.line = section_.line;
+      place.offset = section_.bodyStart;  // first among the section's warnings
+      add(place, Kind::kMissingEnd,
+          "the section has no END LBLNOTES: the reader reads on to the end of the file");
+      break;
+    }
+    case ReadEvent::kSectionEnd:
+    case ReadEvent::kMessageRead:
+    case ReadEvent::kOutsideNote:
+      break;
+  }
+}
+
+void SectionReading::outsideNote(const kygx::ReadReport &report) {
+  const bool message = report.keyword[0] == 'M';
+  view_.advanceTo(message ? report.begin : report.offset);
+  const RawView::Word &word = message ? view_.lastWord() : view_.wordBeforeLast();
+  const Place place = word.start;
+  const std::string what =
+      report.word != nullptr ? quoted(word, view_.lastWord()) : quoted(word);
+  view_.advanceTo(report.offset);
+  add(place, Kind::kOutsideNote,
+      what + " outside a note: " +
+          (report.word == nullptr     ? "its value is read and dropped"
+           : report.keyword[0] == 'B' ? "the block is skipped, its times read as words"
+                                      : "skipped"));
+}
+
+MessageLine SectionReading::readMessageLine(int64_t begin, int64_t end, std::size_t kept) {
+  MessageLine line;
+  view_.advanceTo(begin);
+  const auto next = [&] { return view_.here().offset < end ? view_.next() : EOF; };
+  Place at = view_.here();
+  int c = next();
+  while (c == ' ' || c == '\t') {  // the blanks the host's read passes over
+    at = view_.here();
+    c = next();
+  }
+  line.start = at;
+  int last = EOF;
+  for (; c != EOF && c != '\n'; c = next()) {
+    if (line.length == static_cast<int64_t>(kept)) line.firstByteAfter = c;
+    ++line.length;
+    last = c;
+  }
+  if (c == '\n' && last == '\r') --line.length;  // CR LF ends the line as a whole
+  return line;
+}
+
+void SectionReading::messageRead(const kygx::ReadReport &report) {
+  const std::size_t kept = std::strlen(report.word);
+  const MessageLine line = readMessageLine(report.begin, report.offset, kept);
+  view_.advanceTo(report.offset);
+  const int64_t lost = line.length - static_cast<int64_t>(kept);
+  if (lost > 0 && line.firstByteAfter == '\0') {
+    add(line.start, Kind::kNulInMessage,
+        "message ends at a NUL byte: " + counted(lost, "character") + " lost");
+  } else if (lost > 0) {
+    add(line.start, Kind::kCut,
+        "message cut at " + std::to_string(kygx::kTokenCapacity - 1) +
+            " characters: " + counted(lost, "character") + " lost");
+  }
+  if (std::strchr(report.word, '\x1A') != nullptr) {
+    add(line.start, Kind::kSubInMessage,
+        "message holds the byte 0x1A: a save writes it as a space, and a Windows program "
+        "reading the file in text mode stops there");
+  }
+}
+
+void SectionReading::noteDiscarded(const kygx::ReadReport &report) {
+  const char *where = report.count == kygx::kDiscardReopened     ? "the next Begin Note"
+                      : report.count == kygx::kDiscardSectionEnd ? "END LBLNOTES"
+                                                                 : "the end of the file";
+  std::string what = noteName(report.note);
+  if (report.word != nullptr) what += "'s interval block";
+  add(opened_, Kind::kUnclosedNote,
+      what + " is not closed before " + where + ": the note is discarded");
+}
+
+void SectionReading::noteAdded(const NoteItem &note) {
+  NoteRecord record = recordOf(note, opened_.line);
+  const auto [first, isNew] = numbers_.emplace(record.number, opened_.line);
+  if (!isNew) {
+    add(opened_, Kind::kDuplicateNumber,
+        "note " + std::to_string(record.number) + " has the number of the note at line " +
+            std::to_string(first->second) + ": commands reach only that one");
+  }
+  if (const char *reason = neverShowsReason(record)) {
+    add(opened_, Kind::kNeverShows,
+        "note " + std::to_string(record.number) + " can never show: " + reason);
+  }
+  section_.records.push_back(std::move(record));
+}
 
 // Loads one section from `in`, at its body's start, into a new list.
 bool readSection(std::FILE *in, RawView &view, Section &section) {
@@ -105,22 +298,12 @@ bool readSection(std::FILE *in, RawView &view, Section &section) {
   if (section.notes == nullptr) return false;
   SectionReading reading(section, view);
   int32_t error = 0;
-  section.closed = KyGxNoteLoad(in, section.notes, &error) == 0;
+  section.closed = kygx::loadSection(in, section.notes, &error, &reading) == 0;
   section.incomplete = error != 0;
   section.readerEnd = std::ftell(in);
-  Place place;
-  place.line = section.line;
-  int32_t walkError = 0;
-  KyUtListRewind(section.notes, &walkError);
-  while (auto *note = static_cast<const NoteItem *>(KyUtListNext(section.notes, &walkError))) {
-    reading.noteAdded(*note, 0, place);
-  }
   view.advanceTo(section.readerEnd);
   section.bodyEnd = section.closed ? view.lineOfWordBeforeLast() : section.readerEnd;
-  if (!section.closed) {
-    reading.add(view.here(), Kind::kMissingEnd,
-                "the section has no END LBLNOTES: the reader reads on to the end of the file");
-  }
+  reading.finish();
   return true;
 }
 
@@ -183,8 +366,7 @@ bool walkSections(const InputFile &input, const OpeningWords &opening,
   return true;
 }
 
-bool rewriteLosesText(const Section &section) {
-  if (section.comments > 0) return true;
+bool dropsText(const Section &section) {
   for (const Diagnostic &diagnostic : section.diagnostics) {
     if (losesText(diagnostic.kind)) return true;
   }

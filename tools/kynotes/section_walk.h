@@ -42,9 +42,8 @@ struct Section {
 bool walkSections(const InputFile &input, const OpeningWords &opening,
                   const std::function<void(const Section &)> &onSection, std::string &problem);
 
-// True when any diagnostic of the section is of a kind that loses text, or
-// the reader skipped comments, which a rewrite drops as well.
-bool rewriteLosesText(const Section &section);
+// True when any diagnostic of the section is of a kind that loses text.
+bool dropsText(const Section &section);
 
 }  // namespace kynotes
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "text_out.h"
 
@@ -64,6 +66,32 @@ double tickStep(const TimeSpan &span) {
   return step;
 }
 
+using Attributes = std::initializer_list<std::pair<const char *, std::string>>;
+
+// Appends the start tag <NAME a="v" ...>: values are numbers or text already
+// escaped. Closed at once ("/>") when `closed`.
+void startTag(std::string &out, const char *name, Attributes attributes, bool closed) {
+  out += '<';
+  out += name;
+  for (const auto &[attribute, value] : attributes) {
+    out += ' ';
+    out += attribute;
+    out += "=\"";
+    out += value;
+    out += '"';
+  }
+  out += closed ? "/>" : ">";
+}
+
+// Appends <NAME ...>TEXT</NAME>, the text already escaped.
+void element(std::string &out, const char *name, Attributes attributes, const std::string &text) {
+  startTag(out, name, attributes, false);
+  out += text;
+  out += "</";
+  out += name;
+  out += '>';
+}
+
 class Picture {
  public:
   explicit Picture(const TimeSpan &span) : span_(span) {}
@@ -73,41 +101,49 @@ class Picture {
     return kPlotLeft + share * (kPlotRight - kPlotLeft);
   }
 
-  void bar(double left, double right, int y, const char *opacity) {
-    body_ += "<rect x=\"" + number(left) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-             number(std::max(right - left, 1.0)) + "\" height=\"" + std::to_string(kBarHeight) +
-             "\" fill=\"" + kBarColour + "\"" +
-             (opacity != nullptr ? std::string(" fill-opacity=\"") + opacity + "\"" : "") + "/>";
+  void bar(double left, double right, int y, bool faint) {
+    startTag(body_, "rect",
+             {{"x", number(left)},
+              {"y", std::to_string(y)},
+              {"width", number(std::max(right - left, 1.0))},
+              {"height", std::to_string(kBarHeight)},
+              {"fill", kBarColour},
+              {"fill-opacity", faint ? kNeverOpacity : "1"}},
+             true);
   }
 
   void section(const ListedSection &section) {
-    body_ += "<text x=\"" + std::to_string(kLabelX) + "\" y=\"" + std::to_string(y_ + 17) +
-             "\" font-weight=\"bold\">section " + std::to_string(section.index) + " (line " +
-             std::to_string(section.line) + ")</text>\n";
+    element(
+        body_, "text",
+        {{"x", std::to_string(kLabelX)}, {"y", std::to_string(y_ + 17)}, {"font-weight", "bold"}},
+        "section " + std::to_string(section.index) + " (line " + std::to_string(section.line) +
+            ")");
+    body_ += '\n';
     y_ += kSectionRow;
     for (const NoteRecord &note : section.notes) row(section, note);
   }
 
   void row(const ListedSection &section, const NoteRecord &note) {
     const Shows shows = showsOf(note);
-    body_ += "<g><title>note " + std::to_string(note.number) + ", line " +
-             std::to_string(note.line) + " (section " + std::to_string(section.index) + ", line " +
-             std::to_string(section.line) + ")" + (shows == Shows::kNever ? ": never shows" : "") +
-             "</title>";
-    body_ += "<text x=\"" + std::to_string(kLabelX + 12) + "\" y=\"" + std::to_string(y_ + 13) +
-             "\">" + labelOf(note) + "</text>";
+    std::string title = "note " + std::to_string(note.number);
+    title += ", line " + std::to_string(note.line);
+    title += " (section " + std::to_string(section.index);
+    title += ", line " + std::to_string(section.line) + ")";
+    if (shows == Shows::kNever) title += ": never shows";
+    body_ += "<g>";
+    element(body_, "title", {}, title);
+    element(body_, "text", {{"x", std::to_string(kLabelX + 12)}, {"y", std::to_string(y_ + 13)}},
+            labelOf(note));
     const int barY = y_ + (kNoteRow - kBarHeight) / 2;
-    if (shows == Shows::kAlways) bar(kPlotLeft, kPlotRight, barY, nullptr);
-    if (shows == Shows::kNever) bar(kPlotLeft, kPlotRight, barY, kNeverOpacity);
+    if (shows != Shows::kInIntervals) bar(kPlotLeft, kPlotRight, barY, shows == Shows::kNever);
     if (shows == Shows::kInIntervals) {
       for (const Interval &interval : note.intervals) {
         if (!(interval.start <= interval.stop) || interval.stop < span_.from ||
             interval.start > span_.to) {
           continue;  // never shows, or outside the span
         }
-        const double left = xOf(std::max(interval.start, span_.from));
-        const double right = xOf(std::min(interval.stop, span_.to));
-        bar(left, right, barY, nullptr);
+        bar(xOf(std::max(interval.start, span_.from)), xOf(std::min(interval.stop, span_.to)), barY,
+            false);
       }
     }
     body_ += "</g>\n";
@@ -116,32 +152,48 @@ class Picture {
 
   std::string document() const {
     const int height = y_ + kBottomMargin;
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-        std::to_string(kPictureWidth) + "\" height=\"" + std::to_string(height) +
-        "\" viewBox=\"0 0 " + std::to_string(kPictureWidth) + " " + std::to_string(height) +
-        "\" font-family=\"sans-serif\" font-size=\"12\">\n"
-        "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    out += axis(height);
-    return out + body_ + "</svg>\n";
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    startTag(out, "svg",
+             {{"xmlns", "http://www.w3.org/2000/svg"},
+              {"width", std::to_string(kPictureWidth)},
+              {"height", std::to_string(height)},
+              {"viewBox", "0 0 " + std::to_string(kPictureWidth) + " " + std::to_string(height)},
+              {"font-family", "sans-serif"},
+              {"font-size", "12"}},
+             false);
+    out += '\n';
+    startTag(out, "rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "white"}}, true);
+    out += '\n';
+    axis(out, height);
+    out += body_;
+    out += "</svg>\n";
+    return out;
   }
 
  private:
-  std::string axis(int height) const {
-    std::string out = "<line x1=\"" + std::to_string(kPlotLeft) + "\" y1=\"" +
-                      std::to_string(kAxisY) + "\" x2=\"" + std::to_string(kPlotRight) +
-                      "\" y2=\"" + std::to_string(kAxisY) + "\" stroke=\"black\"/>\n";
+  void axis(std::string &out, int height) const {
+    startTag(out, "line",
+             {{"x1", std::to_string(kPlotLeft)},
+              {"y1", std::to_string(kAxisY)},
+              {"x2", std::to_string(kPlotRight)},
+              {"y2", std::to_string(kAxisY)},
+              {"stroke", "black"}},
+             true);
+    out += '\n';
     for (const Tick &tick : ticksOf(span_)) {
       const std::string x = number(xOf(tick.time));
-      out += "<line x1=\"" + x + "\" y1=\"" + std::to_string(kAxisY - 4) + "\" x2=\"" + x +
-             "\" y2=\"" + std::to_string(height - kBottomMargin) +
-             "\" stroke=\"#bbbbbb\" stroke-width=\"0.5\"/>"
-             "<text x=\"" +
-             x + "\" y=\"" + std::to_string(kAxisY - 8) + "\" text-anchor=\"middle\">" +
-             xmlText(tick.label) + "</text>\n";
+      startTag(out, "line",
+               {{"x1", x},
+                {"y1", std::to_string(kAxisY - 4)},
+                {"x2", x},
+                {"y2", std::to_string(height - kBottomMargin)},
+                {"stroke", "#bbbbbb"},
+                {"stroke-width", "0.5"}},
+               true);
+      element(out, "text", {{"x", x}, {"y", std::to_string(kAxisY - 8)}, {"text-anchor", "middle"}},
+              xmlText(tick.label));
+      out += '\n';
     }
-    return out;
   }
 
   TimeSpan span_;
