@@ -69,14 +69,16 @@ bool SectionInput::readWord(TokenBuffer &buffer, double *start) {
   }
   std::FILE *in = *file_;  // c came from it
   std::size_t stored = 0;
-  bool dropped = false;
-  // Keeps c, a character of the token, while there is room (the rest of a
-  // long token is read and dropped), and reads the next one.
+  // Keeps c, a character of the token, while there is room, and reads the
+  // next one. The rest of a long token is read and dropped; an observer
+  // hears of each dropped character, so that the characters kept cost no
+  // test.
   const auto advance = [&] {
     if (stored < kTokenCapacity - 1) {
       buffer[stored++] = static_cast<char>(c);
-    } else {
-      dropped = true;
+    } else if (!kConvert && observer_ != nullptr) {
+      buffer[stored] = '\0';
+      tell({.event = ReadEvent::kWordCut, .word = buffer});
     }
     c = readChar(in);
     return c;
@@ -84,15 +86,11 @@ bool SectionInput::readWord(TokenBuffer &buffer, double *start) {
   if constexpr (kConvert) {
     const ScannedNumber number = scanNumber(c, advance);  // leaves c after the number
     *start = number.value;
-    startWhole_ = number.whole && (c == EOF || isCSpace(c));
+    if (observer_ != nullptr) startWhole_ = number.whole && (c == EOF || isCSpace(c));
   }
   while (c != EOF && !isCSpace(c)) advance();
   hold(c);  // the white space that ended the token
   buffer[stored] = '\0';
-  // A start time is converted from its whole word: only other words lose text.
-  if (!kConvert && dropped && observer_ != nullptr) {
-    tell({.event = ReadEvent::kWordCut, .word = buffer});
-  }
   return true;
 }
 

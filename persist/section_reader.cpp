@@ -140,13 +140,14 @@ bool SectionReader::onEnd() {
     if (observed()) in_.tell({.event = ReadEvent::kSectionEnd});
     return true;
   }
-  const bool note = startsWith(value_, "NOTE");
-  if (observed() && !(note && noteOpen_)) {
-    in_.tell({.event = note ? ReadEvent::kOutsideNote : ReadEvent::kPairSkipped,
-              .keyword = "END",
-              .word = value_});
+  if (startsWith(value_, "NOTE")) {
+    if (!noteOpen_ && observed()) {
+      in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "END", .word = value_});
+    }
+    closeNote();
+  } else if (observed()) {
+    in_.tell({.event = ReadEvent::kPairSkipped, .keyword = "END", .word = value_});
   }
-  if (note) closeNote();
   return false;
 }
 
@@ -187,17 +188,16 @@ void SectionReader::onSuppressLabel() {
 }
 
 void SectionReader::onMessage() {
-  const int64_t begin = observed() ? in_.position() : 0;
+  const bool observing = observed();
+  const int64_t begin = observing ? in_.position() : 0;
   in_.readRestOfLine(value_);
   if (open_ == nullptr) {
-    if (!noteOpen_ && observed()) {
+    if (!noteOpen_ && observing) {
       in_.tell({.event = ReadEvent::kOutsideNote, .begin = begin, .keyword = "MESSAGE"});
     }
     return;
   }
-  if (observed()) {
-    in_.tell({.event = ReadEvent::kMessageRead, .begin = begin, .word = value_});
-  }
+  if (observing) in_.tell({.event = ReadEvent::kMessageRead, .begin = begin, .word = value_});
   // Whatever the line holds replaces the note's message, an empty text too.
   // A copy that cannot be made leaves the note without a message.
   char *copy = ownedCopy(value_, &error_);

@@ -18,6 +18,7 @@ int RawView::next() {
     beforeLast_ = std::move(last_);
     last_ = Word{here_, {}, false, lineStart_, lineBlank_};
   }
+  if (blank && inWord_ && last_.start.offset == watchStart_) watchEnd_ = here_.offset;
   inWord_ = !blank;
   if (!blank) {
     lineBlank_ = false;

@@ -55,6 +55,14 @@ class RawView {
   // ends here.
   const Place &wordEndingHere() const { return inWord_ ? last_.start : here_; }
 
+  // Watches the word that begins at `offset`: once the view has read past
+  // its end, watchedEnd() is the offset just past it (-1 until then).
+  void watch(int64_t offset) {
+    watchStart_ = offset;
+    watchEnd_ = -1;
+  }
+  int64_t watchedEnd() const { return watchEnd_; }
+
   // Where the host's line that holds the last word but one begins: the
   // start of that line when only blanks stand before the word on it, else
   // the word's own offset. With the view just past END LBLNOTES, this is
@@ -69,6 +77,8 @@ class RawView {
   bool inWord_ = false;
   Word last_;
   Word beforeLast_;
+  int64_t watchStart_ = -1;
+  int64_t watchEnd_ = -1;
 };
 
 }  // namespace kynotes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "kygfxutil.h"
@@ -107,6 +108,7 @@ class SectionReading final : public kygx::SectionObserver {
 
   // The diagnostics in file order.
   void finish() {
+    tellCut();
     std::stable_sort(section_.diagnostics.begin(), section_.diagnostics.end(),
                      [](const Diagnostic &left, const Diagnostic &right) {
                        return left.place.offset < right.place.offset;
@@ -118,6 +120,13 @@ class SectionReading final : public kygx::SectionObserver {
   }
 
  private:
+  // A word the reader cut is told once it has been read to its end.
+  struct PendingCut {
+    Place start;
+    int64_t kept = 0;
+  };
+  void cutWord(const kygx::ReadReport &report);
+  void tellCut();
   void noteAdded(const NoteItem &note);
   void messageRead(const kygx::ReadReport &report);
   void noteDiscarded(const kygx::ReadReport &report);
@@ -126,12 +135,35 @@ class SectionReading final : public kygx::SectionObserver {
 
   Section &section_;
   RawView &view_;
-  Place opened_;                                  // where the open note's Begin stands
+  Place opened_;  // where the open note's Begin stands
+  std::optional<PendingCut> cut_;
   std::unordered_map<int32_t, int64_t> numbers_;  // each number's first line
 };
 
+void SectionReading::cutWord(const kygx::ReadReport &report) {
+  view_.advanceTo(report.offset);
+  const Place &start = view_.wordEndingHere();
+  if (cut_ && cut_->start.offset == start.offset) return;  // told again for each character
+  tellCut();
+  cut_ = PendingCut{start, static_cast<int64_t>(std::strlen(report.word))};
+  view_.watch(start.offset);
+}
+
+void SectionReading::tellCut() {
+  if (!cut_) return;
+  const int64_t end = view_.watchedEnd() >= 0 ? view_.watchedEnd() : view_.here().offset;
+  add(cut_->start, Kind::kCut,
+      "word cut at " + std::to_string(cut_->kept) +
+          " characters: " + counted(end - cut_->start.offset - cut_->kept, "character") + " lost");
+  cut_.reset();
+}
+
 void SectionReading::onRead(const kygx::ReadReport &report) {
   using kygx::ReadEvent;
+  if (report.event != ReadEvent::kWordCut && cut_) {
+    view_.advanceTo(report.offset);
+    if (view_.watchedEnd() >= 0) tellCut();  // the cut word has been read to its end
+  }
   if (report.event == ReadEvent::kMessageRead) return messageRead(report);
   if (report.event == ReadEvent::kOutsideNote) return outsideNote(report);
   view_.advanceTo(report.offset);
@@ -146,8 +178,7 @@ void SectionReading::onRead(const kygx::ReadReport &report) {
       break;
     case ReadEvent::kPairSkipped:
       add(before.start, Kind::kUnknownWord,
-          quoted(before, last) +
-              (report.keyword[0] == 'B' ? " opens nothing" : " closes nothing") +
+          quoted(before, last) + (report.keyword[0] == 'B' ? " opens nothing" : " closes nothing") +
               ": both words skipped");
       break;
     case ReadEvent::kValueIgnored:
@@ -157,19 +188,14 @@ void SectionReading::onRead(const kygx::ReadReport &report) {
                    ? "no status of On, Off and Interval; the note keeps its own"
                    : "neither On nor Off; the note keeps its flag"));
       break;
-    case ReadEvent::kWordCut: {
-      const Place &start = view_.wordEndingHere();
-      const int64_t kept = static_cast<int64_t>(std::strlen(report.word));
-      add(start, Kind::kCut,
-          "word cut at " + std::to_string(kept) + " characters: " +
-              counted(report.offset - start.offset - kept, "character") + " lost");
+    case ReadEvent::kWordCut:
+      cutWord(report);
       break;
-    }
     case ReadEvent::kNumberUnread:
       add(view_.wordEndingHere(), Kind::kBadNumber,
           std::string("NoteNumber without a number that fits 32 bits: ") +
               (report.note != nullptr
-                   ? "note " + std::to_string(report.note->noteNumber) + " keeps its number"
+                   ? "the note keeps number " + std::to_string(report.note->noteNumber)
                    : "nothing is set"));
       break;
     case ReadEvent::kStartPartial:
@@ -197,9 +223,9 @@ void SectionReading::onRead(const kygx::ReadReport &report) {
       noteDiscarded(report);
       break;
     case ReadEvent::kFileEnd: {
-      Place place;
+      Place place;  // the opening line's, first among the section's warnings
       place.line = section_.line;
-      place.offset = section_.bodyStart;  // first among the section's warnings
+      place.offset = section_.openingStart;
       add(place, Kind::kMissingEnd,
           "the section has no END LBLNOTES: the reader reads on to the end of the file");
       break;
@@ -216,8 +242,7 @@ void SectionReading::outsideNote(const kygx::ReadReport &report) {
   view_.advanceTo(message ? report.begin : report.offset);
   const RawView::Word &word = message ? view_.lastWord() : view_.wordBeforeLast();
   const Place place = word.start;
-  const std::string what =
-      report.word != nullptr ? quoted(word, view_.lastWord()) : quoted(word);
+  const std::string what = report.word != nullptr ? quoted(word, view_.lastWord()) : quoted(word);
   view_.advanceTo(report.offset);
   add(place, Kind::kOutsideNote,
       what + " outside a note: " +
@@ -344,6 +369,7 @@ bool walkSections(const InputFile &input, const OpeningWords &opening,
     section.bare = bare;
     view.advanceTo(lineStart);
     section.line = bare ? 1 : view.here().line;
+    section.openingStart = lineStart;
     section.bodyStart = offset;
     view.advanceTo(offset);
     const bool read = readSection(in, view, section);

@@ -26,6 +26,7 @@ struct Section {
   int index = 0;                    // from 1, in file order
   bool bare = false;                // the file has no opening line: the section starts at byte 0
   int64_t line = 1;                 // the opening line's line (the first line for a bare section)
+  int64_t openingStart = 0;         // the opening line's first byte (0 for a bare section)
   int64_t bodyStart = 0;            // the first byte after the opening line
   int64_t bodyEnd = 0;              // where the host's closing line begins, or the end of the file
   int64_t readerEnd = 0;            // where the reader stopped: just past LBLNOTES, or the end
