@@ -22,8 +22,8 @@ enum class ReadEvent {
   kValueIgnored,        // STATUS or SUPPRESSLABEL (`keyword`) with a `word` it does not know
   kOutsideNote,         // `keyword` (and `word`, for BEGIN INTERVALS and END NOTE) without
                         // an open note: what follows it read and dropped
-  kWordCut,             // a word longer than a buffer: `word` is what is kept; the rest,
-                        // up to `offset`, is dropped
+  kWordCut,             // a word longer than a buffer, told at each character dropped
+                        // (`offset` just past it): `word` is what is kept
   kMessageRead,         // a MESSAGE line of an open note: `word` is the message, `begin`
                         // where the host's read of the rest of the line began
   kNumberUnread,        // NOTENUMBER without a number that fits 32 bits: nothing changes
