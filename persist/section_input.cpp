@@ -139,15 +139,9 @@ bool SectionInput::scanDouble(double *value) {
   return true;
 }
 
-int64_t SectionInput::position() const {
-  std::FILE *in = *file_;
-  if (in == nullptr) return 0;
-  const long offset = std::ftell(in);
-  return offset - (held_ != EOF && heldFrom_ == in ? 1 : 0);
-}
-
 void SectionInput::tell(ReadReport report) const {
-  report.offset = position();
+  report.file = *file_;
+  report.heldBack = held_ != EOF && heldFrom_ == report.file ? 1 : 0;
   observer_->onRead(report);
 }
 

@@ -74,12 +74,9 @@ class SectionInput {
   void observe(SectionObserver *observer) { observer_ = observer; }
   SectionObserver *observer() const { return observer_; }
 
-  // Hands `report` to the observer (which must be set), its offset set to
-  // where the next read begins.
+  // Hands `report` to the observer (which must be set), with the file and
+  // the character held, from which it can tell where the next read begins.
   void tell(ReadReport report) const;
-
-  // The offset of the next character a read sees (the held one, if any).
-  int64_t position() const;
 
  private:
   // The next character of the current file (the one held, if it came from

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "note_item.h"
 
@@ -24,8 +25,8 @@ enum class ReadEvent {
                         // an open note: what follows it read and dropped
   kWordCut,             // a word longer than a buffer, told at each character dropped
                         // (`offset` just past it): `word` is what is kept
-  kMessageRead,         // a MESSAGE line of an open note: `word` is the message, `begin`
-                        // where the host's read of the rest of the line began
+  kMessageStart,        // MESSAGE: the host's read of the rest of the line begins here
+  kMessageRead,         // the MESSAGE line of an open note read: `word` is the message
   kNumberUnread,        // NOTENUMBER without a number that fits 32 bits: nothing changes
   kStartPartial,        // an interval's start `word` is no whole number: `value` was taken
   kStopUnread,          // no stop time could be scanned: the stop is the start, `value`
@@ -49,14 +50,21 @@ enum Discard : std::size_t {
 // or zero. Texts and the note belong to the reader and last only for the call.
 struct ReadReport {
   ReadEvent event = ReadEvent::kWordSkipped;
-  int64_t offset = 0;  // the file offset just past the text concerned
-  int64_t begin = 0;
+  std::FILE *file = nullptr;      // the reader's file, for offsetOf; not to be read or moved
+  int heldBack = 0;               // characters the reader has read ahead of its place
   const char *keyword = nullptr;  // upper-cased, as the reader matched it
   const char *word = nullptr;
   const NoteItem *note = nullptr;
   std::size_t count = 0;
   double value = 0;
 };
+
+// The file offset just past the text the report concerns: where the
+// reader's next read begins. (The reader itself never asks a file where it
+// is, so that the plug-in imports nothing for this.)
+inline int64_t offsetOf(const ReadReport &report) {
+  return report.file == nullptr ? 0 : std::ftell(report.file) - report.heldBack;
+}
 
 // The observer's one call; it must not read or move the reader's file.
 class SectionObserver {

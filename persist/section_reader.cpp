@@ -189,15 +189,13 @@ void SectionReader::onSuppressLabel() {
 
 void SectionReader::onMessage() {
   const bool observing = observed();
-  const int64_t begin = observing ? in_.position() : 0;
+  if (observing) in_.tell({.event = ReadEvent::kMessageStart});
   in_.readRestOfLine(value_);
   if (open_ == nullptr) {
-    if (!noteOpen_ && observing) {
-      in_.tell({.event = ReadEvent::kOutsideNote, .begin = begin, .keyword = "MESSAGE"});
-    }
+    if (!noteOpen_ && observing) in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "MESSAGE"});
     return;
   }
-  if (observing) in_.tell({.event = ReadEvent::kMessageRead, .begin = begin, .word = value_});
+  if (observing) in_.tell({.event = ReadEvent::kMessageRead, .word = value_});
   // Whatever the line holds replaces the note's message, an empty text too.
   // A copy that cannot be made leaves the note without a message.
   char *copy = ownedCopy(value_, &error_);

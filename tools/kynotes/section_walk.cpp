@@ -137,11 +137,13 @@ class SectionReading final : public kygx::SectionObserver {
   RawView &view_;
   Place opened_;  // where the open note's Begin stands
   std::optional<PendingCut> cut_;
+  int64_t offset_ = 0;                            // where the reader's next read begins
+  int64_t messageBegin_ = 0;                      // where the host's read of a MESSAGE line began
   std::unordered_map<int32_t, int64_t> numbers_;  // each number's first line
 };
 
 void SectionReading::cutWord(const kygx::ReadReport &report) {
-  view_.advanceTo(report.offset);
+  view_.advanceTo(offset_);
   const Place &start = view_.wordEndingHere();
   if (cut_ && cut_->start.offset == start.offset) return;  // told again for each character
   tellCut();
@@ -160,13 +162,18 @@ void SectionReading::tellCut() {
 
 void SectionReading::onRead(const kygx::ReadReport &report) {
   using kygx::ReadEvent;
+  offset_ = kygx::offsetOf(report);
+  if (report.event == ReadEvent::kMessageStart) {
+    messageBegin_ = offset_;
+    return;
+  }
   if (report.event != ReadEvent::kWordCut && cut_) {
-    view_.advanceTo(report.offset);
+    view_.advanceTo(offset_);
     if (view_.watchedEnd() >= 0) tellCut();  // the cut word has been read to its end
   }
   if (report.event == ReadEvent::kMessageRead) return messageRead(report);
   if (report.event == ReadEvent::kOutsideNote) return outsideNote(report);
-  view_.advanceTo(report.offset);
+  view_.advanceTo(offset_);
   const RawView::Word &last = view_.lastWord();
   const RawView::Word &before = view_.wordBeforeLast();
   switch (report.event) {
@@ -231,6 +238,7 @@ void SectionReading::onRead(const kygx::ReadReport &report) {
       break;
     }
     case ReadEvent::kSectionEnd:
+    case ReadEvent::kMessageStart:
     case ReadEvent::kMessageRead:
     case ReadEvent::kOutsideNote:
       break;
@@ -239,11 +247,11 @@ void SectionReading::onRead(const kygx::ReadReport &report) {
 
 void SectionReading::outsideNote(const kygx::ReadReport &report) {
   const bool message = report.keyword[0] == 'M';
-  view_.advanceTo(message ? report.begin : report.offset);
+  view_.advanceTo(message ? messageBegin_ : offset_);
   const RawView::Word &word = message ? view_.lastWord() : view_.wordBeforeLast();
   const Place place = word.start;
   const std::string what = report.word != nullptr ? quoted(word, view_.lastWord()) : quoted(word);
-  view_.advanceTo(report.offset);
+  view_.advanceTo(offset_);
   add(place, Kind::kOutsideNote,
       what + " outside a note: " +
           (report.word == nullptr     ? "its value is read and dropped"
@@ -274,8 +282,8 @@ MessageLine SectionReading::readMessageLine(int64_t begin, int64_t end, std::siz
 
 void SectionReading::messageRead(const kygx::ReadReport &report) {
   const std::size_t kept = std::strlen(report.word);
-  const MessageLine line = readMessageLine(report.begin, report.offset, kept);
-  view_.advanceTo(report.offset);
+  const MessageLine line = readMessageLine(messageBegin_, offset_, kept);
+  view_.advanceTo(offset_);
   const int64_t lost = line.length - static_cast<int64_t>(kept);
   if (lost > 0 && line.firstByteAfter == '\0') {
     add(line.start, Kind::kNulInMessage,
