@@ -7,9 +7,11 @@
 #                (docs/package/README.md), LICENSE, CHANGELOG, the pages of
 #                kygx_package_pages in docs/ and the example host
 #   hostcheck    bin/kyhostcheck, the probe of a host's libraries, once built
+#   kynotes      bin/kynotes, the note section checker, once built (it carries
+#                the plug-in's code and a host of its own: nothing beside it)
 #   debug        the debug files of the DLL and of kyhostcheck.exe, in bin/
 #   demo         notehost and the stand-in host libraries, in bin/
-# The first four make the default install and the package. debug and demo
+# The first five make the default install and the package. debug and demo
 # are installed only when named (cmake --install <build> --component debug):
 # the stand-in and notehost are test infrastructure and a demo.
 set(KYGX_DOC_DIR share/doc/KyGfxUtil)
@@ -35,6 +37,9 @@ install(FILES examples/host/example_host.c DESTINATION ${KYGX_DOC_DIR}/examples/
 
 if(TARGET kyhostcheck)
   install(TARGETS kyhostcheck RUNTIME DESTINATION bin COMPONENT hostcheck)
+endif()
+if(TARGET kynotes)
+  install(TARGETS kynotes RUNTIME DESTINATION bin COMPONENT kynotes)
 endif()
 
 if(WIN32)

@@ -1,5 +1,5 @@
 # The package: `cpack` in a build folder archives the default install
-# (runtime, development, doc, hostcheck) as KyGfxUtil-<version>-win32.zip in
+# (runtime, development, doc, hostcheck, kynotes) as KyGfxUtil-<version>-win32.zip in
 # the win32 build, KyGfxUtil-<version>-Linux.tar.gz elsewhere, and the
 # debug component, where there is one, as a -debug archive beside it.
 set(CPACK_PACKAGE_NAME KyGfxUtil)
@@ -24,6 +24,9 @@ set(CPACK_COMPONENTS_ALL runtime development doc)
 if(TARGET kyhostcheck)
   list(APPEND CPACK_COMPONENTS_ALL hostcheck)
 endif()
+if(TARGET kynotes)
+  list(APPEND CPACK_COMPONENTS_ALL kynotes)
+endif()
 if(WIN32)
   list(APPEND CPACK_COMPONENTS_ALL debug)
 endif()
@@ -32,7 +35,7 @@ set(CPACK_ARCHIVE_DEBUG_FILE_NAME ${CPACK_PACKAGE_FILE_NAME}-debug)
 # Only the package's own files: no top folder named after the archive.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 include(CPack)
-foreach(component IN ITEMS runtime development doc hostcheck)
+foreach(component IN ITEMS runtime development doc hostcheck kynotes)
   cpack_add_component(${component} GROUP main)
 endforeach()
 cpack_add_component(debug GROUP debug)

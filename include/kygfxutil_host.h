@@ -27,13 +27,17 @@
  *  6. Linkage: the declarations import the services (dllimport on Windows).
  *     A library that implements them defines KYUTIL_BUILDING,
  *     KYUTMEM_BUILDING or KYUTOM_BUILDING before including this header, and
- *     so exports its own. */
+ *     so exports its own. A program that links the services into itself
+ *     (no library boundary) defines KYGX_HOST_STATIC: both are then empty. */
 #ifndef KYGFXUTIL_HOST_H
 #define KYGFXUTIL_HOST_H
 
 #include "kygfxutil.h"
 
-#if defined(_WIN32)
+#if defined(KYGX_HOST_STATIC)
+#define KYGX_HOST_EXPORT
+#define KYGX_HOST_IMPORT
+#elif defined(_WIN32)
 #define KYGX_HOST_EXPORT __declspec(dllexport)
 #define KYGX_HOST_IMPORT __declspec(dllimport)
 #elif defined(__GNUC__)

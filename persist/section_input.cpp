@@ -69,14 +69,25 @@ bool SectionInput::readWord(TokenBuffer &buffer, double *start) {
   }
   std::FILE *in = *file_;  // c came from it
   std::size_t stored = 0;
-  // Keeps c, a character of the token, while there is room (the rest of a
-  // long token is read and dropped), and reads the next one.
+  // Keeps c, a character of the token, while there is room, and reads the
+  // next one. The rest of a long token is read and dropped; an observer
+  // hears of each dropped character, so that the characters kept cost no
+  // test.
   const auto advance = [&] {
-    if (stored < kTokenCapacity - 1) buffer[stored++] = static_cast<char>(c);
+    if (stored < kTokenCapacity - 1) {
+      buffer[stored++] = static_cast<char>(c);
+    } else if (!kConvert && observer_ != nullptr) {
+      buffer[stored] = '\0';
+      tell({.event = ReadEvent::kWordCut, .word = buffer});
+    }
     c = readChar(in);
     return c;
   };
-  if constexpr (kConvert) *start = scanNumber(c, advance).value;  // leaves c after the number
+  if constexpr (kConvert) {
+    const ScannedNumber number = scanNumber(c, advance);  // leaves c after the number
+    *start = number.value;
+    if (observer_ != nullptr) startWhole_ = number.whole && (c == EOF || isCSpace(c));
+  }
   while (c != EOF && !isCSpace(c)) advance();
   hold(c);  // the white space that ended the token
   buffer[stored] = '\0';
@@ -126,6 +137,12 @@ bool SectionInput::scanDouble(double *value) {
   if (!number.whole) return false;
   *value = number.value;
   return true;
+}
+
+void SectionInput::tell(ReadReport report) const {
+  report.file = *file_;
+  report.heldBack = held_ != EOF && heldFrom_ == report.file ? 1 : 0;
+  observer_->onRead(report);
 }
 
 void SectionInput::readRestOfLine(TokenBuffer &buffer) {

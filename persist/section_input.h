@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "ky_host.h"
+#include "section_observer.h"
 
 namespace kygx {
 
@@ -65,6 +66,18 @@ class SectionInput {
   // The rest of the line through the host's KyUtReadRestOfLine.
   void readRestOfLine(TokenBuffer &buffer);
 
+  // True when the last readStartTime's word was a whole number text.
+  bool startWasWhole() const { return startWhole_; }
+
+  // The observer that hears what the reads and the reader drop; null (the
+  // default) for none.
+  void observe(SectionObserver *observer) { observer_ = observer; }
+  SectionObserver *observer() const { return observer_; }
+
+  // Hands `report` to the observer (which must be set), with the file and
+  // the character held, from which it can tell where the next read begins.
+  void tell(ReadReport report) const;
+
  private:
   // The next character of the current file (the one held, if it came from
   // that file), consumed; EOF at the end or without a file.
@@ -89,6 +102,8 @@ class SectionInput {
   std::FILE *const *file_;
   std::FILE *heldFrom_ = nullptr;  // the file the held character came from
   int held_ = EOF;                 // EOF: none held
+  bool startWhole_ = true;
+  SectionObserver *observer_ = nullptr;
 };
 
 }  // namespace kygx

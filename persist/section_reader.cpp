@@ -34,15 +34,22 @@ bool equals(const TokenBuffer &token, const char (&keyword)[N]) {
 // error word, which is never examined.
 class SectionReader {
  public:
-  SectionReader(std::FILE *const *file, NoteList target) : in_(file), target_(target) {}
+  SectionReader(std::FILE *const *file, NoteList target, SectionObserver *observer)
+      : in_(file), target_(target) {
+    in_.observe(observer);
+  }
   SectionReader(const SectionReader &) = delete;
   SectionReader &operator=(const SectionReader &) = delete;
-  ~SectionReader() { discardOpenNote(); }
+  ~SectionReader() { discardOpenNote(kDiscardFileEnd); }
 
   // Reads note blocks into the target list: true after END LBLNOTES (the
   // file just after LBLNOTES), false when the file ended first. A note still
   // open at either is released.
   bool run();
+
+  // Ends the run that returned `ended`: a note still open is discarded, and
+  // the observer hears why and whether the section was left unended.
+  void finish(bool ended);
 
   // True once a host allocation or list creation has failed during the run,
   // so that a note, a message or intervals were dropped.
@@ -59,7 +66,10 @@ class SectionReader {
   void addInterval(double start, double stop);
   void openNote();
   void closeNote();
-  void discardOpenNote();
+  void discardOpenNote(Discard why);
+  // The observer's, when there is one: the reader tells it where it drops or
+  // changes text; these tests are its whole cost when there is none.
+  bool observed() const { return in_.observer() != nullptr; }
   // Notes a failed allocation or list creation: true when `block` is null.
   bool failed(const void *block) {
     if (block == nullptr) incomplete_ = true;
@@ -78,6 +88,7 @@ class SectionReader {
   TokenBuffer closing_ = {};
   int32_t error_ = 0;
   bool incomplete_ = false;
+  bool intervalsOpen_ = false;  // the file ended inside an interval block
 };
 
 bool SectionReader::run() {
@@ -85,6 +96,7 @@ bool SectionReader::run() {
     if (!in_.readToken(keyword_)) return false;
     if (keyword_[0] == '#') {  // a comment, only where a keyword is expected
       in_.skipRestOfLine();
+      if (observed()) in_.tell({.event = ReadEvent::kCommentSkipped});
       continue;
     }
     upperCase(keyword_);
@@ -101,6 +113,8 @@ bool SectionReader::run() {
       onMessage();
     } else if (startsWith(keyword_, "NOTENUMBER")) {
       onNoteNumber();
+    } else if (observed()) {
+      in_.tell({.event = ReadEvent::kWordSkipped, .word = keyword_});
     }
   }
 }
@@ -112,6 +126,11 @@ bool SectionReader::onBegin() {
     openNote();
   } else if (startsWith(value_, "INTERVALS") && noteOpen_) {
     return readIntervalBlock();
+  } else if (observed()) {
+    const bool intervals = startsWith(value_, "INTERVALS");
+    in_.tell({.event = intervals ? ReadEvent::kOutsideNote : ReadEvent::kPairSkipped,
+              .keyword = "BEGIN",
+              .word = value_});
   }
   return true;
 }
@@ -119,13 +138,27 @@ bool SectionReader::onBegin() {
 bool SectionReader::onEnd() {
   if (!in_.readToken(value_)) return false;
   upperCase(value_);
-  if (startsWith(value_, "LBLNOTES")) return true;
-  if (startsWith(value_, "NOTE")) closeNote();
+  if (startsWith(value_, "LBLNOTES")) {
+    if (observed()) in_.tell({.event = ReadEvent::kSectionEnd});
+    return true;
+  }
+  if (startsWith(value_, "NOTE")) {
+    if (!noteOpen_ && observed()) {
+      in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "END", .word = value_});
+    }
+    closeNote();
+  } else if (observed()) {
+    in_.tell({.event = ReadEvent::kPairSkipped, .keyword = "END", .word = value_});
+  }
   return false;
 }
 
 void SectionReader::onStatus() {
-  if (!in_.readToken(value_) || open_ == nullptr) return;
+  if (!in_.readToken(value_)) return;
+  if (open_ == nullptr) {
+    if (!noteOpen_ && observed()) in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "STATUS"});
+    return;
+  }
   upperCase(value_);
   if (startsWith(value_, "ON")) {
     open_->status = NoteStatusOn;
@@ -133,22 +166,38 @@ void SectionReader::onStatus() {
     open_->status = NoteStatusOff;
   } else if (startsWith(value_, "INTERVAL")) {
     open_->status = NoteStatusInterval;
+  } else if (observed()) {
+    in_.tell({.event = ReadEvent::kValueIgnored, .keyword = "STATUS", .word = value_});
   }
 }
 
 void SectionReader::onSuppressLabel() {
-  if (!in_.readToken(value_) || open_ == nullptr) return;
+  if (!in_.readToken(value_)) return;
+  if (open_ == nullptr) {
+    if (!noteOpen_ && observed()) {
+      in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "SUPPRESSLABEL"});
+    }
+    return;
+  }
   upperCase(value_);
   if (startsWith(value_, "ON")) {
     open_->suppressLabel = 1;
   } else if (startsWith(value_, "OFF")) {
     open_->suppressLabel = 0;
+  } else if (observed()) {
+    in_.tell({.event = ReadEvent::kValueIgnored, .keyword = "SUPPRESSLABEL", .word = value_});
   }
 }
 
 void SectionReader::onMessage() {
+  const bool observing = observed();
+  if (observing) in_.tell({.event = ReadEvent::kMessageStart});
   in_.readRestOfLine(value_);
-  if (open_ == nullptr) return;
+  if (open_ == nullptr) {
+    if (!noteOpen_ && observing) in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "MESSAGE"});
+    return;
+  }
+  if (observing) in_.tell({.event = ReadEvent::kMessageRead, .word = value_});
   // Whatever the line holds replaces the note's message, an empty text too.
   // A copy that cannot be made leaves the note without a message.
   char *copy = ownedCopy(value_, &error_);
@@ -160,7 +209,13 @@ void SectionReader::onMessage() {
 void SectionReader::onNoteNumber() {
   int32_t number = 0;
   // A number outside the int32_t range is read and ignored, like no number.
-  if (in_.scanInt(&number) && open_ != nullptr) open_->noteNumber = number;
+  if (!in_.scanInt(&number)) {
+    if (observed()) in_.tell({.event = ReadEvent::kNumberUnread, .note = open_});
+  } else if (open_ != nullptr) {
+    open_->noteNumber = number;
+  } else if (!noteOpen_ && observed()) {
+    in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "NOTENUMBER"});
+  }
 }
 
 bool SectionReader::readIntervalBlock() {
@@ -177,19 +232,29 @@ bool SectionReader::readIntervalBlock() {
   }
   for (;;) {
     double start = 0.0;  // the token's number, in case it is no END
-    if (!in_.readStartTime(value_, &start)) return false;
+    if (!in_.readStartTime(value_, &start)) {
+      intervalsOpen_ = true;
+      return false;
+    }
     upperCase(value_);
     if (equals(value_, "END")) {
       if (in_.readToken(closing_)) {
         upperCase(closing_);
         if (equals(closing_, "INTERVALS")) return true;
+        if (observed()) in_.tell({.event = ReadEvent::kIntervalEndIgnored, .word = closing_});
       }
       continue;  // any other END pair is ignored, END NOTE included
+    }
+    if (observed() && !in_.startWasWhole()) {
+      in_.tell({.event = ReadEvent::kStartPartial, .word = value_, .value = start});
     }
     double stop = 0.0;
     // A stop time that cannot be scanned gives an interval of the start
     // instant alone; whatever the scan left is read as the next token.
-    if (!in_.scanDouble(&stop)) stop = start;
+    if (!in_.scanDouble(&stop)) {
+      stop = start;
+      if (observed()) in_.tell({.event = ReadEvent::kStopUnread, .value = start});
+    }
     addInterval(start, stop);
   }
 }
@@ -205,8 +270,9 @@ void SectionReader::addInterval(double start, double stop) {
 }
 
 void SectionReader::openNote() {
-  discardOpenNote();
+  discardOpenNote(kDiscardReopened);
   noteOpen_ = true;
+  if (observed()) in_.tell({.event = ReadEvent::kNoteOpened});
   open_ = newNote(&error_);
   failed(open_);  // read all the same, then dropped at its end
 }
@@ -216,6 +282,7 @@ void SectionReader::closeNote() {
   open_ = nullptr;
   noteOpen_ = false;
   if (note == nullptr) return;
+  if (observed()) in_.tell({.event = ReadEvent::kNoteAdded, .note = note});
   if (target_ == nullptr) {
     noteRelease(note, &error_);  // no list reaches the caller: the note is still ours
     return;
@@ -223,7 +290,18 @@ void SectionReader::closeNote() {
   giveToList(note, target_, &error_);
 }
 
-void SectionReader::discardOpenNote() {
+void SectionReader::finish(bool ended) {
+  discardOpenNote(ended ? kDiscardSectionEnd : kDiscardFileEnd);
+  if (!ended && observed()) in_.tell({.event = ReadEvent::kFileEnd});
+}
+
+void SectionReader::discardOpenNote(Discard why) {
+  if (noteOpen_ && observed()) {
+    in_.tell({.event = ReadEvent::kNoteDiscarded,
+              .word = why == kDiscardFileEnd && intervalsOpen_ ? "INTERVALS" : nullptr,
+              .note = open_,
+              .count = why});
+  }
   noteOpen_ = false;
   if (open_ == nullptr) return;
   noteRelease(open_, &error_);
@@ -232,14 +310,16 @@ void SectionReader::discardOpenNote() {
 
 }  // namespace
 
-int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error) {
+int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error, SectionObserver *observer) {
   *error = 0;
   if (isForeignFile(file)) {
     *error = kForeignFile;
     return -1;
   }
-  SectionReader reader(&file, noteList);
-  const int32_t result = reader.run() ? 0 : -1;
+  SectionReader reader(&file, noteList, observer);
+  const bool ended = reader.run();
+  reader.finish(ended);
+  const int32_t result = ended ? 0 : -1;
   if (reader.incomplete()) *error = kLoadIncomplete;
   return result;
 }
@@ -251,8 +331,8 @@ NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error) {
     *error = kForeignFile;
     return noteList;
   }
-  SectionReader reader(&fileInfo->file, noteList);
-  reader.run();
+  SectionReader reader(&fileInfo->file, noteList, nullptr);
+  reader.finish(reader.run());
   if (reader.incomplete()) *error = kLoadIncomplete;
   return noteList;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "note_item.h"
+#include "section_observer.h"
 
 namespace kygx {
 
@@ -21,7 +22,10 @@ inline constexpr int32_t kLoadIncomplete = 1;
 // would have built; the reading still goes on to the same place and result,
 // and *error ends as kLoadIncomplete. Otherwise *error is 0. A file of
 // another C runtime (isForeignFile) is not read: -1, *error kForeignFile.
-int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error);
+// An `observer` hears each place where the reader does not take the text as
+// written (section_observer.h); the exports pass none.
+int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error,
+                    SectionObserver *observer = nullptr);
 
 // The same reader through the host's FileInfo, whose `file` is looked up at
 // every read (checked as in loadSection when the call begins); returns

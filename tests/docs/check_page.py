@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Runs the examples of a documentation page and fails when any has drifted.
 
-    check_page.py NOTEHOST PAGE WORKDIR [--expect-fault TEXT]
+    check_page.py NOTEHOST PAGE WORKDIR [--kynotes KYNOTES] [--expect-fault TEXT]
 
-Every fenced block of PAGE (``` fences) is an example in one of three forms,
+Every fenced block of PAGE (``` fences) is an example in one of these forms,
 taken in page order; any other block fails the check, so that no example goes
 unchecked:
 
@@ -13,6 +13,11 @@ unchecked:
   ```file NAME     the bytes of file NAME, written before the next block runs.
   ```saved NAME    the bytes that file NAME, written by an earlier block,
                    must hold.
+  ```kynotes       kynotes runs (needs --kynotes): a line that begins with
+                   "$ kynotes " is a command line, split as a shell splits
+                   it, and the lines up to the next one are what it prints
+                   (standard output and error as they come), then
+                   "(exit status N)" unless the status is 0.
 
 In file and saved blocks every line stands for itself and a newline; \\t, \\r,
 \\\\ and \\xHH stand for a tab, a carriage return, a backslash and the byte HH.
@@ -26,6 +31,7 @@ report holds TEXT: the checker's own tests.
 import difflib
 import pathlib
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -40,6 +46,8 @@ def report(text):
 FENCE = re.compile(r"^```(.*)$")
 ESCAPE = re.compile(r"\\(t|r|\\|x[0-9A-Fa-f]{2})")
 SCRIPT_PREFIX = "> "
+COMMAND_PREFIX = "$ kynotes "
+EXIT_STATUS = re.compile(r"^\(exit status (\d+)\)$")
 # A run that takes longer has hung.
 RUN_TIMEOUT_SECONDS = 60
 
@@ -147,6 +155,31 @@ def run_session(notehost, workdir, where, block):
     return failed
 
 
+def run_kynotes(kynotes, workdir, where, block):
+    if kynotes is None:
+        report(f"{where}: a kynotes block, and no --kynotes given")
+        return True
+    runs = []  # each command line with the lines it must print
+    for text in block.lines:
+        if text.startswith(COMMAND_PREFIX):
+            runs.append((shlex.split(text[len(COMMAND_PREFIX) :]), []))
+        elif runs:
+            runs[-1][1].append(text)
+        else:
+            report(f"{where}: a kynotes block whose first line is no command")
+            return True
+    failed = False
+    for args, expected in runs:
+        run = subprocess.run([kynotes, *args], cwd=workdir, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, timeout=RUN_TIMEOUT_SECONDS)
+        actual = run.stdout.decode("latin-1").replace("\r\n", "\n").splitlines()
+        if run.returncode != 0:
+            actual.append(f"(exit status {run.returncode})")
+        if actual != expected:
+            failed = differs(f"{where}: kynotes {shlex.join(args)}", expected, actual)
+    return failed
+
+
 def check_file(workdir, where, block):
     if len(block.args) != 1 or "/" in block.args[0]:
         report(f"{where}: a {block.kind} block names one file in the work folder")
@@ -165,7 +198,7 @@ def check_file(workdir, where, block):
     return False
 
 
-def check(notehost, page, workdir):
+def check(notehost, kynotes, page, workdir):
     """Runs every example of the page; true when all agree."""
     shutil.rmtree(workdir, ignore_errors=True)
     workdir.mkdir(parents=True)
@@ -177,6 +210,8 @@ def check(notehost, page, workdir):
         where = f"{page}:{block.line}"
         if block.kind == "notehost" and not block.args:
             failed = run_session(notehost, workdir, where, block)
+        elif block.kind == "kynotes" and not block.args:
+            failed = run_kynotes(kynotes, workdir, where, block)
         elif block.kind in ("file", "saved"):
             failed = check_file(workdir, where, block)
         else:
@@ -189,15 +224,20 @@ def check(notehost, page, workdir):
 
 def main():
     args = sys.argv[1:]
-    expected_fault = None
-    if len(args) == 5 and args[3] == "--expect-fault":
-        expected_fault = args[4]
-    elif len(args) != 3:
+    options = {}
+    while len(args) > 3 and args[-2] in ("--kynotes", "--expect-fault"):
+        options[args[-2]] = args[-1]
+        args = args[:-2]
+    if len(args) != 3:
         raise SystemExit(__doc__)
+    expected_fault = options.get("--expect-fault")
     notehost = str(pathlib.Path(args[0]).resolve())
+    kynotes = options.get("--kynotes")
+    if kynotes is not None:
+        kynotes = str(pathlib.Path(kynotes).resolve())
     page, workdir = pathlib.Path(args[1]), pathlib.Path(args[2])
     try:
-        agrees = check(notehost, page, workdir)
+        agrees = check(notehost, kynotes, page, workdir)
     except PageError as error:
         report(str(error))
         agrees = False

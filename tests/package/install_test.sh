@@ -19,8 +19,18 @@ status=0
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 kygx_expected_tree "$here/linux_tree.txt" >"$scratch/expected"
-kygx_check_tree "default install" "$scratch/prefix" "$scratch/expected" '^bin/kyhostcheck$' ||
+kygx_check_tree "default install" "$scratch/prefix" "$scratch/expected" '^bin/(kyhostcheck|kynotes)$' ||
   status=1
+
+# kynotes runs from the install alone: it carries the plug-in's code and a
+# host of its own, so no library path is needed.
+if (cd "$scratch" && "$scratch/prefix/bin/kynotes" check "$source_dir/examples/orbit.scn") |
+  grep -q ': 3 sections, 7 notes, no warnings$'; then
+  echo "ok kynotes runs alone"
+else
+  echo "FAILED kynotes from the install does not run alone"
+  status=1
+fi
 
 # find_package, in a project of its own.
 cmake -S "$here/consumer" -B "$scratch/consumer" -G Ninja -DCMAKE_C_COMPILER="$cc" \
@@ -82,5 +92,10 @@ archive="$build/package/KyGfxUtil-$version-Linux.tar.gz"
 mkdir "$scratch/unpacked"
 tar -xzf "$archive" -C "$scratch/unpacked"
 kygx_check_tree "package $(basename "$archive")" "$scratch/unpacked" "$scratch/expected" \
-  '^bin/kyhostcheck$' || status=1
+  '^bin/(kyhostcheck|kynotes)$' || status=1
+if ! diff <(cd "$scratch/prefix" && find bin -type f | sort) \
+  <(cd "$scratch/unpacked" && find bin -type f | sort); then
+  echo "FAILED the package's programs differ from the install's"
+  status=1
+fi
 exit "$status"

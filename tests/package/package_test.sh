@@ -34,7 +34,7 @@ mkdir "$unpacked" "$scratch/debug"
 (cd "$unpacked" && cmake -E tar xf "$zip")
 kygx_expected_tree "$here/win32_tree.txt" >"$scratch/expected"
 kygx_check_tree "$(basename "$zip")" "$unpacked" "$scratch/expected" \
-  '^bin/kyhostcheck\.exe$' || status=1
+  '^bin/(kyhostcheck|kynotes)\.exe$' || status=1
 
 # The debug archive holds the debug files alone, of the DLL and of
 # kyhostcheck.exe where the zip holds it.
@@ -123,6 +123,18 @@ if [ -n "$clang" ] && [ -n "$lld_link" ]; then
   run_host "a Universal CRT FILE is refused, not hung on" foreign_file_host.exe
 else
   echo "skipped: the MSVC-target hosts (no clang or lld-link)"
+fi
+# kynotes runs from the package alone, in a folder without the host's
+# libraries: it carries the plug-in's code and a host of its own.
+mkdir "$scratch/alone"
+cp "$source_dir/examples/orbit.scn" "$scratch/alone/"
+cp "$scratch/unpacked/bin/kynotes.exe" "$scratch/alone/" 2>/dev/null || true
+if (cd "$scratch/alone" && "$wine" kynotes.exe check orbit.scn) </dev/null 2>&1 |
+  tr -d '\r' | grep -qx 'orbit.scn: 3 sections, 7 notes, no warnings'; then
+  echo "ok kynotes.exe runs alone"
+else
+  echo "FAILED kynotes.exe from the package does not run alone"
+  status=1
 fi
 # The demo component, asked for by name: notehost beside the plug-in and the
 # stand-in runs the tour.

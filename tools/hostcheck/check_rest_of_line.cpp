@@ -60,7 +60,7 @@ enum class Line { Fits, TooLong };
 // the long line judges it.
 void readAndCompare(Probe &probe, Check &check, const std::string &content, const std::string &text,
                     Line line, const char *next) {
-  ScratchFile file(content);
+  kytools::ScratchFile file(content);
   if (file.get() == nullptr) return check.fail("the probe's scratch file could not be made");
   if (readWord(file.get()) != kKeyword) return check.fail("the probe could not read its keyword");
   GuardedBuffer buffer;

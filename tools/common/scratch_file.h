@@ -1,12 +1,12 @@
-// A scratch file of the probe's own, in the system's temporary folder, open
+// A scratch file of a tool's own, in the system's temporary folder, open
 // for reading and writing in binary mode and removed when closed.
-#ifndef KYGX_HOSTCHECK_SCRATCH_FILE_H
-#define KYGX_HOSTCHECK_SCRATCH_FILE_H
+#ifndef KYGX_TOOLS_SCRATCH_FILE_H
+#define KYGX_TOOLS_SCRATCH_FILE_H
 
 #include <cstdio>
 #include <string>
 
-namespace hostcheck {
+namespace kytools {
 
 class ScratchFile {
  public:
@@ -24,6 +24,6 @@ class ScratchFile {
   std::string path_;
 };
 
-}  // namespace hostcheck
+}  // namespace kytools
 
-#endif  // KYGX_HOSTCHECK_SCRATCH_FILE_H
+#endif  // KYGX_TOOLS_SCRATCH_FILE_H

@@ -7,7 +7,7 @@
 #include <unistd.h>
 #endif
 
-namespace hostcheck {
+namespace kytools {
 
 namespace {
 
@@ -19,13 +19,13 @@ std::FILE *openNew(std::string &path) {
   char name[MAX_PATH];
   const DWORD length = GetTempPathA(sizeof folder, folder);
   if (length == 0 || length >= sizeof folder) return nullptr;
-  if (GetTempFileNameA(folder, "khc", 0, name) == 0) return nullptr;
+  if (GetTempFileNameA(folder, "kyt", 0, name) == 0) return nullptr;
   path = name;
   return std::fopen(name, "w+b");
 #else
   const char *folder = getenv("TMPDIR");
   std::string pattern =
-      std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/kyhostcheck-XXXXXX";
+      std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/kytool-XXXXXX";
   const int fd = mkstemp(pattern.data());
   if (fd < 0) return nullptr;
   path = pattern;
@@ -56,4 +56,4 @@ ScratchFile::~ScratchFile() {
   if (!path_.empty()) std::remove(path_.c_str());
 }
 
-}  // namespace hostcheck
+}  // namespace kytools
