@@ -9,7 +9,7 @@
 #   hostcheck    bin/kyhostcheck, the probe of a host's libraries, once built
 #   kynotes      bin/kynotes, the note section checker, once built (it carries
 #                the plug-in's code and a host of its own: nothing beside it)
-#   debug        the debug files of the DLL and of kyhostcheck.exe, in bin/
+#   debug        the debug files of the DLL, kyhostcheck.exe and kynotes.exe, in bin/
 #   demo         notehost and the stand-in host libraries, in bin/
 # The first five make the default install and the package. debug and demo
 # are installed only when named (cmake --install <build> --component debug):
@@ -27,7 +27,8 @@ install(FILES ${PROJECT_BINARY_DIR}/include/kygfxutil.h
 
 # The pages a host developer reads; the repository's others (benchmarks,
 # hardening) are about how the plug-in is built and tested.
-set(kygx_package_pages abi.md commands.md host-check.md notehost.md section-format.md win32.md)
+set(kygx_package_pages abi.md commands.md host-check.md kynotes.md kynotes-timeline.svg notehost.md
+                        section-format.md win32.md)
 install(FILES docs/package/README.md LICENSE CHANGELOG.md DESTINATION ${KYGX_DOC_DIR}
         COMPONENT doc)
 list(TRANSFORM kygx_package_pages PREPEND docs/ OUTPUT_VARIABLE kygx_page_files)
@@ -49,13 +50,15 @@ if(WIN32)
   if(TARGET kygx_msvc_import_lib)
     install(FILES ${KYGX_MSVC_IMPORT_LIB} DESTINATION lib COMPONENT development)
   endif()
-  # The debug files split off the DLL (module/win32_dll.cmake) and off
-  # kyhostcheck.exe (tools/hostcheck).
+  # The debug files split off the DLL (module/win32_dll.cmake) and off the
+  # shipped programs (tools/hostcheck, tools/kynotes).
   install(FILES $<TARGET_FILE:KyGfxUtil>.debug DESTINATION bin COMPONENT debug EXCLUDE_FROM_ALL)
-  if(TARGET kyhostcheck)
-    install(FILES $<TARGET_FILE:kyhostcheck>.debug DESTINATION bin COMPONENT debug
-            EXCLUDE_FROM_ALL)
-  endif()
+  foreach(program IN ITEMS kyhostcheck kynotes)
+    if(TARGET ${program})
+      install(FILES $<TARGET_FILE:${program}>.debug DESTINATION bin COMPONENT debug
+              EXCLUDE_FROM_ALL)
+    endif()
+  endforeach()
 else()
   include(CMakePackageConfigHelpers)
   install(EXPORT KyGfxUtilTargets NAMESPACE KyGfxUtil:: DESTINATION ${KYGX_CMAKE_DIR}

@@ -39,12 +39,5 @@ target_link_options(KyGfxUtil PRIVATE -static -nostartfiles -Wl,-e,_DllMain@12
                     -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/KyGfxUtil.map)
 set_property(TARGET KyGfxUtil APPEND PROPERTY LINK_DEPENDS ${kygx_discard_unwind})
 
-set(kygx_debug_file $<TARGET_FILE:KyGfxUtil>.debug)
-add_custom_command(TARGET KyGfxUtil POST_BUILD
-  COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:KyGfxUtil> ${kygx_debug_file}
-  COMMAND ${CMAKE_OBJCOPY} --strip-all $<TARGET_FILE:KyGfxUtil>
-  COMMAND ${CMAKE_COMMAND} -E chdir $<TARGET_FILE_DIR:KyGfxUtil>
-          ${CMAKE_OBJCOPY} --add-gnu-debuglink=$<TARGET_FILE_NAME:KyGfxUtil>.debug
-          $<TARGET_FILE_NAME:KyGfxUtil>
-  BYPRODUCTS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/KyGfxUtil.dll.debug
-  VERBATIM)
+include(KygxDebugFile)
+kygx_split_debug_file(KyGfxUtil KyGfxUtil.dll)

@@ -36,15 +36,17 @@ kygx_expected_tree "$here/win32_tree.txt" >"$scratch/expected"
 kygx_check_tree "$(basename "$zip")" "$unpacked" "$scratch/expected" \
   '^bin/(kyhostcheck|kynotes)\.exe$' || status=1
 
-# The debug archive holds the debug files alone, of the DLL and of
-# kyhostcheck.exe where the zip holds it.
+# The debug archive holds the debug files alone, of the DLL and of the
+# programs the zip holds.
 (cd "$scratch/debug" && cmake -E tar xf "$build/package/KyGfxUtil-$version-win32-debug.zip")
 echo bin/KyGfxUtil.dll.debug >"$scratch/expected-debug"
 stripped=(bin/KyGfxUtil.dll)
-if [ -e "$unpacked/bin/kyhostcheck.exe" ]; then
-  echo bin/kyhostcheck.exe.debug >>"$scratch/expected-debug"
-  stripped+=(bin/kyhostcheck.exe)
-fi
+for program in kyhostcheck kynotes; do
+  if [ -e "$unpacked/bin/$program.exe" ]; then
+    echo "bin/$program.exe.debug" >>"$scratch/expected-debug"
+    stripped+=("bin/$program.exe")
+  fi
+done
 # The programs link libstdc++'s exception support, and so its unwind tables.
 release_options() { case "$1" in *.exe) echo --unwind-tables ;; esac; }
 kygx_check_tree "debug archive" "$scratch/debug" "$scratch/expected-debug" || status=1
