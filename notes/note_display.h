@@ -4,17 +4,12 @@
 #ifndef KYGX_NOTES_NOTE_DISPLAY_H
 #define KYGX_NOTES_NOTE_DISPLAY_H
 
-#include <cstddef>
-
 #include "note_item.h"
 
 namespace kygx {
 
-// Capacity of the display text block: 1022 characters plus the terminator.
-inline constexpr std::size_t kNoteTextCapacity = 1023;
-
-// KyGxNoteRetrieve. It sets the flag that noteSuppressLabel returns, the
-// plug-in's only state kept between calls.
+// KyGxNoteRetrieve, in a block of KYGX_NOTE_TEXT_CAPACITY bytes. It sets the flag that
+// noteSuppressLabel returns, the plug-in's only state kept between calls.
 char *noteRetrieve(NoteList noteList, int32_t *error);
 
 // KyGxNoteSupressLabel.
