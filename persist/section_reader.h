@@ -11,13 +11,13 @@
 namespace kygx {
 
 // The caller's error word after a load in which a host allocation or list
-// creation failed: the notes read are incomplete.
-inline constexpr int32_t kLoadIncomplete = 1;
+// creation failed (the header's name for it).
+inline constexpr int32_t kLoadIncomplete = KYGX_ERROR_LOAD_INCOMPLETE;
 
 // KyGxNoteLoad. A failed host allocation or list creation drops only what
 // it would have built, and the reading goes on; with a null list each note
-// is released at its END NOTE. A file of another C runtime (isForeignFile)
-// is not read: -1, *error kForeignFile.
+// is released at its END NOTE. isForeignFile tells a file of another C
+// runtime.
 int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error);
 
 // KyGxNoteOldLoad: loadSection's reading, from the file that fileInfo names

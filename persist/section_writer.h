@@ -9,9 +9,8 @@
 namespace kygx {
 
 // KyGxNoteSave, whose contract in kygfxutil.h it keeps. The bytes are
-// gathered in one buffer and reach the file in a few large fwrite calls. A
-// file of another C runtime (isForeignFile) gets nothing and *error
-// kForeignFile.
+// gathered in one buffer and reach the file in a few large fwrite calls.
+// isForeignFile tells a file of another C runtime.
 void saveSection(NoteList noteList, std::FILE *file, int32_t *error);
 
 }  // namespace kygx
