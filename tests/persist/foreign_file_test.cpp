@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "note_description.h"
 #include "section_files.h"
 
 namespace kygx::test {
@@ -28,7 +29,7 @@ bool recordUntouched() {
 }
 
 TEST_F(ForeignFile, SaveAndLoadsRefuseItAndLeaveItAlone) {
-  NoteList list = buildList({{7, NoteStatusOn, 0, "Ground contact", {{1, 2}}}});
+  NoteList list = makeNoteList({{7, NoteStatusOn, 0, "Ground contact", {{1, 2}}}});
   int32_t error = 0;
   KyGxNoteSave(list, foreignFile(), &error);
   EXPECT_EQ(error, KYGX_ERROR_FOREIGN_FILE);

@@ -1,10 +1,11 @@
-"""Checks that the DLL is stripped: no debug sections, no unwind tables
-(.eh_frame: nothing in it throws or registers them), no COFF symbol table
+"""Checks that a binary is stripped: no debug sections, no COFF symbol table
 and no debug directory; its .gnu_debuglink names the debug file beside it,
 with that file's CRC-32, and the debug file holds the debug information.
-Prints the sizes.
+With --no-unwind-tables (the plug-in's DLL, in which nothing throws or
+registers them) it must hold no unwind tables (.eh_frame) either; a program
+built with exceptions, such as kyhostcheck.exe, keeps them. Prints the sizes.
 
-Usage: check_release.py <dll>"""
+Usage: check_release.py [--no-unwind-tables] <binary>"""
 
 import os
 import sys
@@ -15,7 +16,9 @@ import pe_image
 DEBUG_SECTION_PREFIXES = (".debug", ".zdebug", ".stab")
 
 
-def main(dll):
+def main(*args):
+    no_unwind = args[0] == "--no-unwind-tables"
+    dll = args[-1]
     image = pe_image.load(dll)
     names = pe_image.section_names(image)
     symbols = image.FILE_HEADER.NumberOfSymbols
@@ -24,7 +27,8 @@ def main(dll):
           f"{symbols} COFF symbols; debug link {link}")
 
     faults = [f"debug section {n}" for n in names if n.startswith(DEBUG_SECTION_PREFIXES)]
-    faults += [f"unwind tables {n}" for n in names if n.startswith(".eh_frame")]
+    if no_unwind:
+        faults += [f"unwind tables {n}" for n in names if n.startswith(".eh_frame")]
     if symbols:
         faults.append(f"a COFF symbol table of {symbols} symbols")
     if pe_image.directory(image, pe_image.DEBUG_DIRECTORY) != (0, 0):
