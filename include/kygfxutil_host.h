@@ -259,6 +259,35 @@ typedef void(KYGX_CALL *KyUtMemForgetFn)(void *, size_t, int32_t *);
 typedef void(KYGX_CALL *KyUtOMSendMsgFn)(KyObject, int32_t, const char *, void *, int32_t *);
 typedef void *(KYGX_CALL *KyUtOMRedrawKeyFn)(KyObject, int32_t *);
 
+/* KYGX_FOR_EACH_HOST_SERVICE(X) expands X(name, library) once per service,
+ * library by library: KyUtMem, then KyUtil (which imports KyUtMem), then
+ * KyUtOM. For instance, to declare a pointer of type name##Fn to each one
+ * and look it up by #name in its library. */
+#define KYGX_FOR_EACH_HOST_SERVICE(X) \
+  X(KyUtMemAlloc, KyUtMem)            \
+  X(KyUtMemAllocText, KyUtMem)        \
+  X(KyUtMemFree, KyUtMem)             \
+  X(KyUtMemForget, KyUtMem)           \
+  X(KyUtListCreate, KyUtil)           \
+  X(KyUtListAdd, KyUtil)              \
+  X(KyUtListCount, KyUtil)            \
+  X(KyUtListFind, KyUtil)             \
+  X(KyUtListRemove, KyUtil)           \
+  X(KyUtListClear, KyUtil)            \
+  X(KyUtListFree, KyUtil)             \
+  X(KyUtListRewind, KyUtil)           \
+  X(KyUtListNext, KyUtil)             \
+  X(KyUtListApply, KyUtil)            \
+  X(KyUtIntervalFree, KyUtil)         \
+  X(KyUtIntervalCmp, KyUtil)          \
+  X(KyUtIntervalShiftEpoch, KyUtil)   \
+  X(KyUtTimeInIntervals, KyUtil)      \
+  X(KyUtTextToTime, KyUtil)           \
+  X(KyUtReadRestOfLine, KyUtil)       \
+  X(KyUtAnimState, KyUtil)            \
+  X(KyUtOMSendMsg, KyUtOM)            \
+  X(KyUtOMRedrawKey, KyUtOM)
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

@@ -4,33 +4,14 @@
 #include "kygfxutil_host.h"
 #include "kygfxutil_host.h" /* a second inclusion adds nothing */
 
-/* Each service in a pointer of the type the header gives programs that look
- * it up at run time: a declaration that drifts from its <name>Fn fails the
+/* Each service that the header's list names, in a pointer of the type the
+ * header gives programs that look it up at run time: a declaration that
+ * drifts from its <name>Fn, or a name listed but not declared, fails the
  * compile (C++) or warns, which is an error (C). */
+#define SERVICE_POINTER(name, library) name##Fn name##Pointer;
+#define SERVICE_ADDRESS(name, library) name,
 struct HostServices {
-  KyUtListCreateFn listCreate;
-  KyUtListAddFn listAdd;
-  KyUtListCountFn listCount;
-  KyUtListFindFn listFind;
-  KyUtListRemoveFn listRemove;
-  KyUtListClearFn listClear;
-  KyUtListFreeFn listFree;
-  KyUtListRewindFn listRewind;
-  KyUtListNextFn listNext;
-  KyUtListApplyFn listApply;
-  KyUtIntervalFreeFn intervalFree;
-  KyUtIntervalCmpFn intervalCmp;
-  KyUtIntervalShiftEpochFn intervalShiftEpoch;
-  KyUtTimeInIntervalsFn timeInIntervals;
-  KyUtTextToTimeFn textToTime;
-  KyUtReadRestOfLineFn readRestOfLine;
-  KyUtAnimStateFn animState;
-  KyUtMemAllocFn memAlloc;
-  KyUtMemAllocTextFn memAllocText;
-  KyUtMemFreeFn memFree;
-  KyUtMemForgetFn memForget;
-  KyUtOMSendMsgFn omSendMsg;
-  KyUtOMRedrawKeyFn omRedrawKey;
+  KYGX_FOR_EACH_HOST_SERVICE(SERVICE_POINTER)
   /* The callback types: the interval callbacks are list callbacks, and the
    * plug-in hands its own to KyUtListCreate. */
   KyUtReleaseFn intervalRelease;
@@ -43,23 +24,12 @@ struct HostServices {
 int hostHeaderUse(void);
 
 int hostHeaderUse(void) {
-  struct HostServices services = {KyUtListCreate,         KyUtListAdd,
-                                  KyUtListCount,          KyUtListFind,
-                                  KyUtListRemove,         KyUtListClear,
-                                  KyUtListFree,           KyUtListRewind,
-                                  KyUtListNext,           KyUtListApply,
-                                  KyUtIntervalFree,       KyUtIntervalCmp,
-                                  KyUtIntervalShiftEpoch, KyUtTimeInIntervals,
-                                  KyUtTextToTime,         KyUtReadRestOfLine,
-                                  KyUtAnimState,          KyUtMemAlloc,
-                                  KyUtMemAllocText,       KyUtMemFree,
-                                  KyUtMemForget,          KyUtOMSendMsg,
-                                  KyUtOMRedrawKey,        KyUtIntervalFree,
-                                  KyUtIntervalCmp,        KyUtIntervalShiftEpoch,
-                                  KyGxNoteFreeListElem,   KyGxNoteListCmp};
+  struct HostServices services = {KYGX_FOR_EACH_HOST_SERVICE(SERVICE_ADDRESS) KyUtIntervalFree,
+                                  KyUtIntervalCmp, KyUtIntervalShiftEpoch, KyGxNoteFreeListElem,
+                                  KyGxNoteListCmp};
   AnimState state;
   char line[KY_UT_REST_OF_LINE_CAPACITY];
-  int sum = services.listCreate != NULL;
+  int sum = services.KyUtListCreatePointer != NULL;
   state.currentTime = 0.0;
   line[0] = '\0';
   /* One enumeration at a time: C++20 warns of arithmetic across two. */
