@@ -1,4 +1,5 @@
-// The remote note command handler behind KyNoteNewRmtMsgHdlr.
+// The remote note command handler behind KyNoteNewRmtMsgHdlr, whose contract
+// in kygfxutil.h it keeps; docs/commands.md gives each command's.
 #ifndef KYGX_COMMANDS_COMMAND_HANDLER_H
 #define KYGX_COMMANDS_COMMAND_HANDLER_H
 
@@ -6,9 +7,9 @@
 
 namespace kygx {
 
-// Interprets the command in `msg` for `object`: sets msg->ackStatus (left as
-// it was for an unknown command word), may set the reply and redraw the
-// object. Returns the object's note list afterwards, on every path.
+// KyNoteNewRmtMsgHdlr: matches the command word and runs its command, then
+// writes the outcome's result code into msg->ackStatus, the one place it is
+// written, and runs the redraw step when the outcome asks for it.
 NoteList handleRemoteCommand(KyObject object, NoteList noteList, RmtMsg *msg, int32_t *error);
 
 }  // namespace kygx

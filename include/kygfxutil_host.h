@@ -234,6 +234,64 @@ KYUTOM_API void KYGX_CALL KyUtOMSendMsg(KyObject object, int32_t scope, const ch
  * nothing. */
 KYUTOM_API void *KYGX_CALL KyUtOMRedrawKey(KyObject object, int32_t *error);
 
+/* Finding the services at run time */
+
+/* For a program that looks the services up in the host's libraries at run
+ * time (GetProcAddress, dlsym) instead of linking them, as kyhostcheck and
+ * the package's example host do: the type of each service, <name>Fn. */
+typedef KyUtList(KYGX_CALL *KyUtListCreateFn)(KyUtReleaseFn, KyUtCompareFn, int32_t, int32_t *);
+typedef int32_t(KYGX_CALL *KyUtListAddFn)(void *, KyUtList, int32_t *);
+typedef int32_t(KYGX_CALL *KyUtListCountFn)(KyUtList, int32_t *);
+typedef void *(KYGX_CALL *KyUtListFindFn)(const void *, KyUtList, int32_t *);
+typedef int32_t(KYGX_CALL *KyUtListRemoveFn)(const void *, KyUtList, int32_t *);
+typedef int32_t(KYGX_CALL *KyUtListClearFn)(KyUtList, int32_t *);
+typedef int32_t(KYGX_CALL *KyUtListFreeFn)(KyUtList, int32_t *);
+typedef void(KYGX_CALL *KyUtListRewindFn)(KyUtList, int32_t *);
+typedef void *(KYGX_CALL *KyUtListNextFn)(KyUtList, int32_t *);
+typedef void(KYGX_CALL *KyUtListApplyFn)(KyUtList, KyUtApplyFn, int32_t, int32_t *);
+typedef void(KYGX_CALL *KyUtIntervalFreeFn)(void *, int32_t *);
+typedef int32_t(KYGX_CALL *KyUtIntervalCmpFn)(const void *, const void *);
+typedef void(KYGX_CALL *KyUtIntervalShiftEpochFn)(void *, int32_t, int32_t *);
+typedef int32_t(KYGX_CALL *KyUtTimeInIntervalsFn)(double, KyUtList, int32_t *);
+typedef double(KYGX_CALL *KyUtTextToTimeFn)(const char *, int32_t, int32_t *);
+typedef AnimState *(KYGX_CALL *KyUtAnimStateFn)(void);
+typedef void(KYGX_CALL *KyUtReadRestOfLineFn)(FILE *, char *);
+typedef void *(KYGX_CALL *KyUtMemAllocFn)(size_t, size_t, int32_t *);
+typedef char *(KYGX_CALL *KyUtMemAllocTextFn)(size_t, size_t, int32_t *);
+typedef void(KYGX_CALL *KyUtMemFreeFn)(void *, int32_t *);
+typedef void(KYGX_CALL *KyUtMemForgetFn)(void *, size_t, int32_t *);
+typedef void(KYGX_CALL *KyUtOMSendMsgFn)(KyObject, int32_t, const char *, void *, int32_t *);
+typedef void *(KYGX_CALL *KyUtOMRedrawKeyFn)(KyObject, int32_t *);
+
+/* KYGX_FOR_EACH_HOST_SERVICE(X) expands X(name, library) once per service,
+ * library by library: KyUtMem, then KyUtil (which imports KyUtMem), then
+ * KyUtOM. For instance, to declare a pointer of type name##Fn to each one
+ * and look it up by #name in its library. */
+#define KYGX_FOR_EACH_HOST_SERVICE(X) \
+  X(KyUtMemAlloc, KyUtMem)            \
+  X(KyUtMemAllocText, KyUtMem)        \
+  X(KyUtMemFree, KyUtMem)             \
+  X(KyUtMemForget, KyUtMem)           \
+  X(KyUtListCreate, KyUtil)           \
+  X(KyUtListAdd, KyUtil)              \
+  X(KyUtListCount, KyUtil)            \
+  X(KyUtListFind, KyUtil)             \
+  X(KyUtListRemove, KyUtil)           \
+  X(KyUtListClear, KyUtil)            \
+  X(KyUtListFree, KyUtil)             \
+  X(KyUtListRewind, KyUtil)           \
+  X(KyUtListNext, KyUtil)             \
+  X(KyUtListApply, KyUtil)            \
+  X(KyUtIntervalFree, KyUtil)         \
+  X(KyUtIntervalCmp, KyUtil)          \
+  X(KyUtIntervalShiftEpoch, KyUtil)   \
+  X(KyUtTimeInIntervals, KyUtil)      \
+  X(KyUtTextToTime, KyUtil)           \
+  X(KyUtReadRestOfLine, KyUtil)       \
+  X(KyUtAnimState, KyUtil)            \
+  X(KyUtOMSendMsg, KyUtOM)            \
+  X(KyUtOMRedrawKey, KyUtOM)
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

@@ -19,9 +19,6 @@
 KYGX_FOR_EACH_EXPORT(KYGX_EXPORT_HAS_ITS_TYPE)
 #undef KYGX_EXPORT_HAS_ITS_TYPE
 
-// The display text's block is the size the header promises.
-static_assert(kygx::kNoteTextCapacity == KYGX_NOTE_TEXT_CAPACITY);
-
 extern "C" {
 
 NoteList KYGX_CALL KyGxNoteInit(void) {

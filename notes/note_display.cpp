@@ -12,8 +12,8 @@ namespace {
 int32_t lastSuppressLabel = 0;
 
 // Characters the display text holds before its terminator.
-constexpr std::size_t kNoteTextMaxLength = kNoteTextCapacity - 1;
-static_assert(kNoteTextCapacity >= 2, "room for the leading space and the terminator");
+constexpr std::size_t kNoteTextMaxLength = KYGX_NOTE_TEXT_CAPACITY - 1;
+static_assert(KYGX_NOTE_TEXT_CAPACITY >= 2, "room for the leading space and the terminator");
 
 // Appends `piece` to the terminated `text` of `*length` characters, cut where
 // the text reaches kNoteTextMaxLength; reads no further than it copies.
@@ -43,7 +43,7 @@ char *noteRetrieve(NoteList noteList, int32_t *error) {
   const double time = KyUtAnimState()->currentTime;
 
   int32_t local = 0;
-  char *text = KyUtMemAllocText(1, kNoteTextCapacity, &local);
+  char *text = KyUtMemAllocText(1, KYGX_NOTE_TEXT_CAPACITY, &local);
   if (text == nullptr) return nullptr;
   text[0] = ' ';  // every text starts with a space
   text[1] = '\0';

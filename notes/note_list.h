@@ -1,5 +1,7 @@
 // The note list operations behind the exports KyGxNoteInit, KyGxNoteAddItem,
-// KyGxNoteFreeListElem, KyGxNoteListCmp and KyGxNoteListFree.
+// KyGxNoteFreeListElem, KyGxNoteListCmp and KyGxNoteListFree. Each function
+// does what its export's contract in kygfxutil.h says; the comments here add
+// only what the plug-in's own callers need beyond it.
 #ifndef KYGX_NOTES_NOTE_LIST_H
 #define KYGX_NOTES_NOTE_LIST_H
 
@@ -7,26 +9,23 @@
 
 namespace kygx {
 
-// Creates an empty note list (kind 1, noteRelease, noteCompare); null when
-// the host cannot create it.
+// KyGxNoteInit. The commands that create a missing list call it too.
 NoteList noteInit();
 
-// Appends a new note (status Interval, no label flag, message or intervals,
-// number = count + 1) to `noteList` and returns it; `error` gets the host's
-// word. A null list creates nothing and returns null with error 0; a failed
-// allocation returns null and adds nothing. The note is the list's once
-// added (giveToList), whatever the add returns.
+// KyGxNoteAddItem. The note is the list's once added (giveToList), whatever
+// the add returns.
 NoteItem *noteAddItem(KyObject object, NoteList noteList, int32_t reserved, int32_t *error);
 
-// Release callback of note lists: frees the intervals, the message, then the
-// record. A null note only sets *error to 0.
+// KyGxNoteFreeListElem: the release callback every note list is created with
+// (newNoteList), which the section reader also calls for a note it read but
+// could not hand to a list.
 void KY_CALL noteRelease(void *note, int32_t *error);
 
-// Compare callback of note lists: -1, 0 or 1 by signed noteNumber.
+// KyGxNoteListCmp: the compare callback of note lists, and so of every
+// lookup by NoteKey.
 int32_t KY_CALL noteCompare(const void *left, const void *right);
 
-// Destroys the list and every note; returns what KyUtListFree returned, or 0
-// (error 0) for a null list.
+// KyGxNoteListFree.
 int32_t noteListFree(NoteList noteList, int32_t *error);
 
 }  // namespace kygx

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "kygfxutil.h"
+
 namespace kygx {
 
 // The caller's error word after a save or load that was handed a FILE of
-// another C runtime: nothing was written or read.
-inline constexpr int32_t kForeignFile = 2;
+// another C runtime (the header's name for it).
+inline constexpr int32_t kForeignFile = KYGX_ERROR_FOREIGN_FILE;
 
 // True when `file` lies inside the image of a loaded module other than the
 // C runtime the plug-in calls, that is in another runtime's static stream

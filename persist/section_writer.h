@@ -8,13 +8,9 @@
 
 namespace kygx {
 
-// Writes one note block per note of `noteList` into `file`, numbers in the C
-// locale's form; nothing for a null or empty list (or a null file). A message
-// is written with its line ends (CR, LF) and 0x1A, which ends a text-mode
-// read on Windows, as spaces; no message leaves its line empty, which reads
-// back as the empty message.
-// *error is set to 0, then receives the list walks' words; a file of
-// another C runtime (isForeignFile) gets nothing and *error kForeignFile.
+// KyGxNoteSave, whose contract in kygfxutil.h it keeps. The bytes are
+// gathered in one buffer and reach the file in a few large fwrite calls.
+// isForeignFile tells a file of another C runtime.
 void saveSection(NoteList noteList, std::FILE *file, int32_t *error);
 
 }  // namespace kygx

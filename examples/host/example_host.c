@@ -16,7 +16,7 @@
 #ifndef _WIN32
 #define _GNU_SOURCE /* RTLD_DEFAULT */
 #endif
-#include "kygfxutil.h"
+#include "kygfxutil_host.h" /* the host's services; it includes kygfxutil.h */
 
 #include <stdio.h>
 #include <string.h>
@@ -29,16 +29,11 @@
 #define STDIO_CALL
 #endif
 
-/* The two host services this host calls itself, as KyUtil and KyUtMem
- * export them: the animation state, whose first member is the current time,
- * and the release of a text that the plug-in handed over. A real host links
- * its own libraries and calls them directly; this one, built from the
- * package alone, finds them in the libraries the plug-in has loaded. */
-typedef struct AnimState {
-  double currentTime; /* on the scale of the note intervals */
-} AnimState;
-typedef AnimState *(KYGX_CALL *KyUtAnimStateFn)(void);
-typedef void(KYGX_CALL *KyUtMemFreeFn)(void *block, int32_t *error);
+/* The two host services this host calls itself: the animation state, whose
+ * first member is the current time, and the release of a text that the
+ * plug-in handed over. A real host links its own libraries and calls them
+ * directly; this one, built from the package alone, finds them in the
+ * libraries the plug-in has loaded, as pointers of the header's types. */
 typedef struct HostServices {
   KyUtAnimStateFn animState;
   KyUtMemFreeFn memFree;

@@ -4,33 +4,19 @@
 #include "kygfxutil_host.h"
 #include "kygfxutil_host.h" /* a second inclusion adds nothing */
 
-/* Each service with the type a host has been promised: a declaration that
- * drifts from it fails the compile (C++) or warns, which is an error (C). */
+/* Each service that the header's list names, in a pointer of the type the
+ * header gives programs that look it up at run time: a declaration that
+ * drifts from its <name>Fn, or a name listed but not declared, fails the
+ * compile (C++) or warns, which is an error (C). */
+#define SERVICE_POINTER(name, library) name##Fn name##Pointer;
+#define SERVICE_ADDRESS(name, library) name,
 struct HostServices {
-  KyUtList(KYGX_CALL *listCreate)(KyUtReleaseFn, KyUtCompareFn, int32_t, int32_t *);
-  int32_t(KYGX_CALL *listAdd)(void *, KyUtList, int32_t *);
-  int32_t(KYGX_CALL *listCount)(KyUtList, int32_t *);
-  void *(KYGX_CALL *listFind)(const void *, KyUtList, int32_t *);
-  int32_t(KYGX_CALL *listRemove)(const void *, KyUtList, int32_t *);
-  int32_t(KYGX_CALL *listClear)(KyUtList, int32_t *);
-  int32_t(KYGX_CALL *listFree)(KyUtList, int32_t *);
-  void(KYGX_CALL *listRewind)(KyUtList, int32_t *);
-  void *(KYGX_CALL *listNext)(KyUtList, int32_t *);
-  void(KYGX_CALL *listApply)(KyUtList, KyUtApplyFn, int32_t, int32_t *);
-  KyUtReleaseFn intervalFree;
-  KyUtCompareFn intervalCmp;
-  KyUtApplyFn intervalShiftEpoch;
-  int32_t(KYGX_CALL *timeInIntervals)(double, KyUtList, int32_t *);
-  double(KYGX_CALL *textToTime)(const char *, int32_t, int32_t *);
-  void(KYGX_CALL *readRestOfLine)(FILE *, char *);
-  AnimState *(KYGX_CALL *animState)(void);
-  void *(KYGX_CALL *memAlloc)(size_t, size_t, int32_t *);
-  char *(KYGX_CALL *memAllocText)(size_t, size_t, int32_t *);
-  void(KYGX_CALL *memFree)(void *, int32_t *);
-  void(KYGX_CALL *memForget)(void *, size_t, int32_t *);
-  void(KYGX_CALL *omSendMsg)(KyObject, int32_t, const char *, void *, int32_t *);
-  void *(KYGX_CALL *omRedrawKey)(KyObject, int32_t *);
-  /* The plug-in's list callbacks, which it hands to KyUtListCreate. */
+  KYGX_FOR_EACH_HOST_SERVICE(SERVICE_POINTER)
+  /* The callback types: the interval callbacks are list callbacks, and the
+   * plug-in hands its own to KyUtListCreate. */
+  KyUtReleaseFn intervalRelease;
+  KyUtCompareFn intervalCompare;
+  KyUtApplyFn intervalShift;
   KyUtReleaseFn noteRelease;
   KyUtCompareFn noteCompare;
 };
@@ -38,17 +24,12 @@ struct HostServices {
 int hostHeaderUse(void);
 
 int hostHeaderUse(void) {
-  struct HostServices services = {
-      KyUtListCreate,         KyUtListAdd,         KyUtListCount,    KyUtListFind,
-      KyUtListRemove,         KyUtListClear,       KyUtListFree,     KyUtListRewind,
-      KyUtListNext,           KyUtListApply,       KyUtIntervalFree, KyUtIntervalCmp,
-      KyUtIntervalShiftEpoch, KyUtTimeInIntervals, KyUtTextToTime,   KyUtReadRestOfLine,
-      KyUtAnimState,          KyUtMemAlloc,        KyUtMemAllocText, KyUtMemFree,
-      KyUtMemForget,          KyUtOMSendMsg,       KyUtOMRedrawKey,  KyGxNoteFreeListElem,
-      KyGxNoteListCmp};
+  struct HostServices services = {KYGX_FOR_EACH_HOST_SERVICE(SERVICE_ADDRESS) KyUtIntervalFree,
+                                  KyUtIntervalCmp, KyUtIntervalShiftEpoch, KyGxNoteFreeListElem,
+                                  KyGxNoteListCmp};
   AnimState state;
   char line[KY_UT_REST_OF_LINE_CAPACITY];
-  int sum = services.listCreate != NULL;
+  int sum = services.KyUtListCreatePointer != NULL;
   state.currentTime = 0.0;
   line[0] = '\0';
   /* One enumeration at a time: C++20 warns of arithmetic across two. */

@@ -3,18 +3,11 @@
 # services that the shipped host header declares. Run as:
 #   cmake -DNM=<nm> -DLIBRARY=<file> -DHOST_HEADER=<kygfxutil_host.h> -P check_imports.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/symbols.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../header/host_services.cmake)
 
-# The header's declarations: at the start of a line a library's linkage
-# macro, then the result type, KYGX_CALL and the service's name.
-file(READ ${HOST_HEADER} header)
-string(REGEX MATCHALL "\nKYUT(IL|MEM|OM)_API [^;(]*KYGX_CALL[ \n]+KyUt[A-Za-z]+\\(" declarations
-       "${header}")
-set(declared)
-foreach(declaration IN LISTS declarations)
-  string(REGEX MATCH "KyUt[A-Za-z]+\\($" name "${declaration}")
-  string(REGEX REPLACE "\\($" "" name "${name}")
-  list(APPEND declared ${name})
-endforeach()
+# The header's declarations, by name.
+kygx_host_header_services(${HOST_HEADER} declared listed)
+list(TRANSFORM declared REPLACE "^[^:]*:" "")
 
 kygx_dynamic_symbols(imported --undefined-only " U (KyUt[^ @]+)")
 kygx_expect_same_names("the host services imported and those the host header declares"

@@ -1,12 +1,11 @@
 /* A host built for the MSVC target with its own C runtime (the Universal
  * CRT) that hands its own FILE to the plug-in, against the recipe: a save
- * writes nothing and a load reads nothing, each with the error word 2 (a FILE
- * of another C runtime), where the plug-in can tell (under Wine: the first
+ * writes nothing and a load reads nothing, each with the error word
+ * KYGX_ERROR_FOREIGN_FILE, where the plug-in can tell (under Wine: the first
  * streams a runtime opens lie in its own image). Prints "foreign file host:
  * ok" and returns 0, or names the fault. */
 #include "kygfxutil.h"
 
-#define FOREIGN_FILE_ERROR 2
 #define SECTION_FILE "foreign_file_host.notes"
 
 static int failures = 0;
@@ -31,16 +30,16 @@ int main(void) {
   file = fopen(SECTION_FILE, "w+b");
   if (file == NULL) return 1;
   KyGxNoteSave(list, file, &error);
-  expect(error == FOREIGN_FILE_ERROR, "KyGxNoteSave did not refuse the FILE");
+  expect(error == KYGX_ERROR_FOREIGN_FILE, "KyGxNoteSave did not refuse the FILE");
   fputs("END LBLNOTES\n", file);
   rewind(file);
 
   error = 0;
-  expect(KyGxNoteLoad(file, list, &error) == -1 && error == FOREIGN_FILE_ERROR,
+  expect(KyGxNoteLoad(file, list, &error) == -1 && error == KYGX_ERROR_FOREIGN_FILE,
          "KyGxNoteLoad did not refuse the FILE");
   info.file = file;
   error = 0;
-  expect(KyGxNoteOldLoad(list, &info, &error) == list && error == FOREIGN_FILE_ERROR,
+  expect(KyGxNoteOldLoad(list, &info, &error) == list && error == KYGX_ERROR_FOREIGN_FILE,
          "KyGxNoteOldLoad did not refuse the FILE");
   fseek(file, 0, SEEK_END);
   size = ftell(file);

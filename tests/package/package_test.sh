@@ -47,18 +47,18 @@ for program in kyhostcheck kynotes; do
     stripped+=("bin/$program.exe")
   fi
 done
-# The programs link libstdc++'s exception support, and so its unwind tables.
-release_options() { case "$1" in *.exe) echo --unwind-tables ;; esac; }
 kygx_check_tree "debug archive" "$scratch/debug" "$scratch/expected-debug" || status=1
 
 # Unpacked over each other, as a developer who debugs does: each stripped
-# file finds its debug file by its debug link.
+# file finds its debug file by its debug link. The DLL keeps no unwind
+# tables; the programs, built with exceptions, keep their own.
 cp -R "$unpacked" "$scratch/together"
 cp -R "$scratch/debug/." "$scratch/together/"
 for file in "${stripped[@]}"; do
-  # shellcheck disable=SC2046 # no option or one word
-  if "$python" "$source_dir/tests/win32/check_release.py" "$scratch/together/$file" \
-    $(release_options "$file") >"$scratch/release.log" 2>&1; then echo "ok $file stripped, its debug file named"; else
+  unwind=()
+  [ "$file" != bin/KyGfxUtil.dll ] || unwind=(--no-unwind-tables)
+  if "$python" "$source_dir/tests/win32/check_release.py" "${unwind[@]}" \
+    "$scratch/together/$file" >"$scratch/release.log" 2>&1; then echo "ok $file stripped, its debug file named"; else
     echo "FAILED $file:"
     cat "$scratch/release.log"
     status=1

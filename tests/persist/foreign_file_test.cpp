@@ -14,9 +14,6 @@ namespace {
 
 using ForeignFile = LeakCheckedTest;
 
-// The error word of a save or load handed another runtime's FILE.
-constexpr int32_t kForeignFileError = 2;
-
 // Stands where another C runtime keeps its streams: in its image's data.
 alignas(8) std::array<unsigned char, 64> gForeignRecord{};
 
@@ -36,17 +33,17 @@ TEST_F(ForeignFile, SaveAndLoadsRefuseItAndLeaveItAlone) {
   ASSERT_NE(list, nullptr);
   int32_t error = 0;
   KyGxNoteSave(list, foreignFile(), &error);
-  EXPECT_EQ(error, kForeignFileError);
+  EXPECT_EQ(error, KYGX_ERROR_FOREIGN_FILE);
 
   error = 0;
   EXPECT_EQ(KyGxNoteLoad(foreignFile(), list, &error), -1);
-  EXPECT_EQ(error, kForeignFileError);
+  EXPECT_EQ(error, KYGX_ERROR_FOREIGN_FILE);
 
   FileInfo info{};
   info.file = foreignFile();
   error = 0;
   EXPECT_EQ(KyGxNoteOldLoad(list, &info, &error), list);
-  EXPECT_EQ(error, kForeignFileError);
+  EXPECT_EQ(error, KYGX_ERROR_FOREIGN_FILE);
 
   EXPECT_TRUE(recordUntouched());
   int32_t countError = 0;

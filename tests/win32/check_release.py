@@ -1,11 +1,11 @@
-"""Checks that a DLL or program is stripped: no debug sections, no COFF
-symbol table and no debug directory; its .gnu_debuglink names the debug file
-beside it, with that file's CRC-32, and the debug file holds the debug
-information. The plug-in DLL also carries no unwind tables (.eh_frame:
-nothing in it throws or registers them); a program that links libstdc++'s
-exception support keeps them (--unwind-tables). Prints the sizes.
+"""Checks that a binary is stripped: no debug sections, no COFF symbol table
+and no debug directory; its .gnu_debuglink names the debug file beside it,
+with that file's CRC-32, and the debug file holds the debug information.
+With --no-unwind-tables (the plug-in's DLL, in which nothing throws or
+registers them) it must hold no unwind tables (.eh_frame) either; a program
+built with exceptions, such as kyhostcheck.exe or kynotes.exe, keeps them. Prints the sizes.
 
-Usage: check_release.py <binary> [--unwind-tables]"""
+Usage: check_release.py [--no-unwind-tables] <binary>"""
 
 import os
 import sys
@@ -16,8 +16,9 @@ import pe_image
 DEBUG_SECTION_PREFIXES = (".debug", ".zdebug", ".stab")
 
 
-def main(dll, *options):
-    unwind_allowed = "--unwind-tables" in options
+def main(*args):
+    no_unwind = args[0] == "--no-unwind-tables"
+    dll = args[-1]
     image = pe_image.load(dll)
     names = pe_image.section_names(image)
     symbols = image.FILE_HEADER.NumberOfSymbols
@@ -26,7 +27,7 @@ def main(dll, *options):
           f"{symbols} COFF symbols; debug link {link}")
 
     faults = [f"debug section {n}" for n in names if n.startswith(DEBUG_SECTION_PREFIXES)]
-    if not unwind_allowed:
+    if no_unwind:
         faults += [f"unwind tables {n}" for n in names if n.startswith(".eh_frame")]
     if symbols:
         faults.append(f"a COFF symbol table of {symbols} symbols")

@@ -1,6 +1,6 @@
 // Calls of the resolved host services. Each call goes through the service's
-// declared type (from host/), so arguments convert as they would in the
-// plug-in; on 32-bit Windows it goes through the stack thunk, and the bytes
+// pointer type (<name>Fn of kygfxutil_host.h), so arguments convert as they
+// would in the plug-in; on 32-bit Windows it goes through the stack thunk, and the bytes
 // each service popped are recorded.
 #ifndef KYGX_HOSTCHECK_HOST_CALLS_H
 #define KYGX_HOSTCHECK_HOST_CALLS_H
@@ -92,8 +92,8 @@ class HostCalls {
  public:
   explicit HostCalls(const HostLibraries &libraries) : libraries_(libraries) {}
 
-  // The service, whose declared type is Fn (decltype(&KyUtListAdd)), ready
-  // to be called; the service must have resolved.
+  // The service, whose pointer type is Fn (KyUtListAddFn), ready to be
+  // called; the service must have resolved.
   template <typename Fn>
   ServiceCall<Fn> service(Service service) {
     return {libraries_.address(service), pops_[indexOf(service)]};
@@ -115,8 +115,8 @@ class HostCalls {
 
 }  // namespace hostcheck
 
-// Calls host service NAME with its declared type: KYHC_CALL(host, KyUtListAdd, e, l, &error).
+// Calls host service NAME with its pointer type: KYHC_CALL(host, KyUtListAdd, e, l, &error).
 #define KYHC_CALL(host, name, ...) \
-  (host).service<decltype(&::name)>(::hostcheck::Service::name)(__VA_ARGS__)
+  (host).service<::name##Fn>(::hostcheck::Service::name)(__VA_ARGS__)
 
 #endif  // KYGX_HOSTCHECK_HOST_CALLS_H

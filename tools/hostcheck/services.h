@@ -1,10 +1,14 @@
 // The host services the plug-in imports, by the names it imports them by,
-// and the library of each.
+// and the library of each: the list of kygfxutil_host.h
+// (KYGX_FOR_EACH_HOST_SERVICE), so that the probe checks every service the
+// header declares and no other.
 #ifndef KYGX_HOSTCHECK_SERVICES_H
 #define KYGX_HOSTCHECK_SERVICES_H
 
 #include <cstddef>
 #include <cstdint>
+
+#include "ky_host.h"
 
 namespace hostcheck {
 
@@ -13,33 +17,16 @@ namespace hostcheck {
 enum class Library { KyUtMem, KyUtil, KyUtOM };
 constexpr std::size_t kLibraryCount = 3;
 
-// Every service the plug-in imports; the enumerator is the service's name.
-enum class Service {
-  KyUtMemAlloc,
-  KyUtMemAllocText,
-  KyUtMemFree,
-  KyUtMemForget,
-  KyUtListCreate,
-  KyUtListAdd,
-  KyUtListCount,
-  KyUtListFind,
-  KyUtListRemove,
-  KyUtListClear,
-  KyUtListFree,
-  KyUtListRewind,
-  KyUtListNext,
-  KyUtListApply,
-  KyUtIntervalFree,
-  KyUtIntervalCmp,
-  KyUtIntervalShiftEpoch,
-  KyUtTimeInIntervals,
-  KyUtTextToTime,
-  KyUtReadRestOfLine,
-  KyUtAnimState,
-  KyUtOMSendMsg,
-  KyUtOMRedrawKey,
-};
-constexpr std::size_t kServiceCount = 23;
+// Every service the plug-in imports, in the header's order; the enumerator
+// is the service's name.
+#define KYHC_SERVICE_ENUMERATOR(name, library) name,
+enum class Service { KYGX_FOR_EACH_HOST_SERVICE(KYHC_SERVICE_ENUMERATOR) };
+#undef KYHC_SERVICE_ENUMERATOR
+
+// The number of services (23).
+#define KYHC_ONE_SERVICE(name, library) +1
+constexpr std::size_t kServiceCount = 0 KYGX_FOR_EACH_HOST_SERVICE(KYHC_ONE_SERVICE);
+#undef KYHC_ONE_SERVICE
 
 // The library's name as the report gives it ("KyUtil").
 const char *libraryName(Library library);
