@@ -4,9 +4,8 @@
 
 #include <cstring>
 
-#include "label_notes.h"
+#include "note_commands.h"
 #include "redraw.h"
-#include "single_word_commands.h"
 
 namespace kygx {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "host_memory.h"
 #include "new_records.h"
-#include "single_word_commands.h"
+#include "note_commands.h"
 
 namespace kygx {
 namespace {

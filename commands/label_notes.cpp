@@ -1,8 +1,6 @@
 // The LABELNOTES entry: creates a missing list, reads the sub-command word
 // and hands over.
-#include "label_notes.h"
-
-#include "label_notes_subcommands.h"
+#include "note_commands.h"
 #include "note_list.h"
 
 namespace kygx {

@@ -1,6 +1,6 @@
 // LABELNOTES INTERVALS: appends time intervals to a note, or CLEARs them.
 #include "interval_pairs.h"
-#include "label_notes_subcommands.h"
+#include "note_commands.h"
 #include "note_lookup.h"
 
 namespace kygx {

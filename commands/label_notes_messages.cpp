@@ -1,6 +1,6 @@
 // LABELNOTES ADD and MODIFY: a note's message.
 #include "host_memory.h"
-#include "label_notes_subcommands.h"
+#include "note_commands.h"
 #include "note_list.h"
 #include "note_lookup.h"
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <span>
 
-#include "label_notes_subcommands.h"
+#include "note_commands.h"
 #include "note_keywords.h"
 #include "note_lookup.h"
 

@@ -1,9 +1,9 @@
 // REGISTERNOTE: creates a note with a message, or replaces its message.
 #include "host_memory.h"
 #include "new_records.h"
+#include "note_commands.h"
 #include "note_list.h"
 #include "note_lookup.h"
-#include "single_word_commands.h"
 
 namespace kygx {
 

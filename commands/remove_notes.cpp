@@ -1,6 +1,6 @@
 // REMOVENOTE and REMOVEALLNOTES.
+#include "note_commands.h"
 #include "note_lookup.h"
-#include "single_word_commands.h"
 
 namespace kygx {
 

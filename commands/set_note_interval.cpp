@@ -1,8 +1,8 @@
 // SETNOTEINTERVAL: gives a note time intervals, creating it when needed.
 #include "interval_pairs.h"
+#include "note_commands.h"
 #include "note_list.h"
 #include "note_lookup.h"
-#include "single_word_commands.h"
 
 namespace kygx {
 

@@ -1,7 +1,7 @@
 // SETALLNOTES, SETNOTELABEL and SETNOTE: a note's status or label flag.
+#include "note_commands.h"
 #include "note_keywords.h"
 #include "note_lookup.h"
-#include "single_word_commands.h"
 
 namespace kygx {
 
