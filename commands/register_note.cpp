@@ -1,6 +1,5 @@
 // REGISTERNOTE: creates a note with a message, or replaces its message.
 #include "host_memory.h"
-#include "new_records.h"
 #include "note_commands.h"
 #include "note_list.h"
 #include "note_lookup.h"
@@ -15,7 +14,7 @@ CommandOutcome registerNote(const CommandContext &ctx, NoteList list, ArgumentRe
 
   NoteItem *note = nullptr;
   if (list == nullptr) {
-    list = newNoteList(ctx.error);
+    list = noteInit();
     if (list == nullptr) return reject(list);
   } else {
     note = findNoteByNumber(list, number, ctx.error);
