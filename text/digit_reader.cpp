@@ -16,16 +16,12 @@ bool readDigits(const char *text, uint64_t limit, uint64_t &value) {
   return true;
 }
 
-// Magnitudes of the int32_t range.
-constexpr uint64_t kLargestPositive = INT32_MAX;
-constexpr uint64_t kLargestNegative = kLargestPositive + 1;  // of INT32_MIN
-
 }  // namespace
 
 DigitTest leadingDigits(const char *token, int32_t &value) {
   if (!isDigit(*token)) return DigitTest::kFails;
   uint64_t read = 0;
-  if (!readDigits(token, kLargestPositive, read)) return DigitTest::kOverflows;
+  if (!readDigits(token, int32Magnitude(false), read)) return DigitTest::kOverflows;
   value = static_cast<int32_t>(read);
   return DigitTest::kPasses;
 }
@@ -35,9 +31,8 @@ bool plainDecimalToInt(const char *text, int32_t &value) {
   bool negative = false;
   if (*text == '+' || *text == '-') negative = *text++ == '-';
   uint64_t read = 0;
-  if (!readDigits(text, negative ? kLargestNegative : kLargestPositive, read)) return false;
-  const auto magnitude = static_cast<int64_t>(read);
-  value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+  if (!readDigits(text, int32Magnitude(negative), read)) return false;
+  value = signedInt32(negative, read);
   return true;
 }
 

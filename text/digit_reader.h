@@ -1,6 +1,7 @@
-// Decimal digits read into integers: the one digit step that every reader
-// of the plug-in takes (the section's number scanners and the commands'
-// integer conversions), and the two integer conversions of command texts.
+// Decimal digits read into integers: the one digit step and the one 32-bit
+// signed range that every reader of the plug-in uses (the section's number
+// scanners and the commands' integer conversions), and the two integer
+// conversions of command texts.
 #ifndef KYGX_TEXT_DIGIT_READER_H
 #define KYGX_TEXT_DIGIT_READER_H
 
@@ -18,6 +19,19 @@ inline constexpr uint64_t kDigitCapMax = UINT64_MAX / 10 - 9;
 // kDigitCapMax.
 inline uint64_t appendDigit(uint64_t value, int digit, uint64_t cap) {
   return std::min(value * 10 + static_cast<uint64_t>(digit), cap);
+}
+
+// The largest magnitude of a 32-bit signed integer of the given sign:
+// INT32_MAX, or that of INT32_MIN.
+inline constexpr uint64_t int32Magnitude(bool negative) {
+  return negative ? uint64_t{INT32_MAX} + 1 : uint64_t{INT32_MAX};
+}
+
+// The 32-bit signed integer of the given sign and `magnitude`, which is at
+// most int32Magnitude(negative).
+inline int32_t signedInt32(bool negative, uint64_t magnitude) {
+  const auto value = static_cast<int64_t>(magnitude);
+  return static_cast<int32_t>(negative ? -value : value);
 }
 
 // Outcome of the leading-digit test.

@@ -12,9 +12,9 @@ namespace kygx {
 namespace {
 
 // Magnitude at which an integer scan stops counting: one past the largest
-// magnitude an int32_t holds (2^31, for INT32_MIN), so "does not fit" stays
+// magnitude an int32_t holds (that of INT32_MIN), so "does not fit" stays
 // visible without overflow.
-constexpr uint64_t kIntMagnitudeLimit = (uint64_t{1} << 31) + 1;
+constexpr uint64_t kIntMagnitudeLimit = int32Magnitude(true) + 1;
 
 // An exponent text is counted up to this; any such exponent already puts
 // every mantissa of kept digits outside the range of a double.
@@ -74,13 +74,11 @@ bool IntScanner::feed(int c) {
 }
 
 bool IntScanner::fits() const {
-  const uint64_t largest = negative_ ? kIntMagnitudeLimit - 1 : kIntMagnitudeLimit - 2;
-  return sawDigit_ && magnitude_ <= largest;
+  return sawDigit_ && magnitude_ <= int32Magnitude(negative_);
 }
 
 int32_t IntScanner::value() const {
-  const int64_t magnitude = static_cast<int64_t>(magnitude_);
-  return static_cast<int32_t>(negative_ ? -magnitude : magnitude);
+  return signedInt32(negative_, magnitude_);
 }
 
 bool FloatScanner::feed(int c) {
