@@ -3,7 +3,6 @@
 #ifndef KYGX_HOST_HOST_MEMORY_H
 #define KYGX_HOST_HOST_MEMORY_H
 
-#include <cstddef>
 #include <cstdint>
 
 #include "ky_host.h"
@@ -26,9 +25,6 @@ void releaseAndForget(T *&variable, int32_t *error) {
 // text's length plus one, holding the text and its terminator. Null when the
 // allocation fails (or the length cannot be expressed); the caller owns it.
 char *ownedCopy(const char *text, int32_t *error);
-
-// The same for the first `length` characters of `text`.
-char *ownedCopyOf(const char *text, std::size_t length, int32_t *error);
 
 }  // namespace kygx
 
