@@ -13,10 +13,11 @@
  *     (__stdcall on 32-bit Windows) and C linkage. On Windows each library
  *     exports its services by undecorated name (KyUtListCount, not
  *     _KyUtListCount@8) from KyUtil.dll, KyUtMem.dll and KyUtOM.dll.
- *  2. Every service but KyUtReadRestOfLine takes the address of an error
- *     word last, never null. A service writes it nonzero on failure and
- *     leaves it alone otherwise: callers set it to 0 beforehand. The plug-in
- *     examines it only after KyUtListRemove and KyUtListClear.
+ *  2. Every service but KyUtReadRestOfLine, KyUtAnimState and
+ *     KyUtIntervalCmp takes the address of an error word last, never null.
+ *     A service writes it nonzero on failure and leaves it alone otherwise:
+ *     callers set it to 0 beforehand. The plug-in examines it only after
+ *     KyUtListRemove and KyUtListClear.
  *  3. A list is an opaque handle (KyUtList); a null handle is no list. A list
  *     owns its elements: remove, clear and free release them through the
  *     release callback given at its creation, and never otherwise; a list
