@@ -8,8 +8,9 @@
 
 namespace kygx {
 
-// KyGxNoteRetrieve, in a block of KYGX_NOTE_TEXT_CAPACITY bytes. It sets the flag that
-// noteSuppressLabel returns, the plug-in's only state kept between calls.
+// KyGxNoteRetrieve, in a block of KYGX_NOTE_TEXT_CAPACITY bytes. It sets
+// the flag that noteSuppressLabel returns, the plug-in's only state kept
+// between calls.
 char *noteRetrieve(NoteList noteList, int32_t *error);
 
 // KyGxNoteSupressLabel.

@@ -134,8 +134,8 @@ class DecimalFastPath {
   // here (at white space, the end of the file or of a token): one division
   // when the digits as an integer are at most 2^53 with at most 22 after the
   // point; otherwise the library's conversion of the text. Either runs in
-  // double precision (double_precision.h). False when the text holds no digit or
-  // the conversion does not take it whole: the caller replays.
+  // double precision (double_precision.h). False when the text holds no
+  // digit or the conversion does not take it whole: the caller replays.
   bool fastValue(double &value) const;
 
   // Feeds the characters taken, in order, to `scanner`.
