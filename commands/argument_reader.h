@@ -37,8 +37,7 @@ class ArgumentReader : public TokenCursor {
   bool failed() const { return failed_; }
 
   // The field must be present. Returns it.
-  template <typename Text>
-  Text *require(Text *field) {
+  char *require(char *field) {
     check(field != nullptr);
     return field;
   }
