@@ -368,9 +368,8 @@ bool walkSections(const InputFile &input, const OpeningWords &opening,
   for (int index = 1;; ++index) {
     Section section;
     section.index = index;
-    section.bare = bare;
     view.advanceTo(lineStart);
-    section.line = bare ? 1 : view.here().line;
+    section.line = view.here().line;  // 1 for a bare section, which starts at byte 0
     section.openingStart = lineStart;
     section.bodyStart = offset;
     view.advanceTo(offset);
