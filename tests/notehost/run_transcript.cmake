@@ -1,19 +1,25 @@
-# Runs notehost on one script and compares what it printed with the
-# expected transcript. Run with cmake -P and these variables:
-#   NOTEHOST         the program
+# Runs a tool (notehost, kynotes) once in a scratch folder and compares what
+# it printed, its exit status and, where given, a file it left, with what is
+# expected. Run with cmake -P and these variables:
+#   PROGRAM          the program
 #   EMULATOR         optional: the program that runs it, words joined by "|"
-#   SCRIPT           the script
-#   EXPECT_OUT       the file holding the expected standard output, exactly
+#   ARGS             optional: its arguments, words joined by "|"
+#   STDIN            optional: a file it reads as its standard input
+#   WORKDIR          a scratch folder, emptied first; the program runs in it
+#   FILES            optional: files copied into WORKDIR first, joined by "|"
+#                    (a folder with a trailing "/": the files in it)
+#   EXPECT_OUT       optional: the file holding the expected standard output
+#                    (none: the program prints nothing there)
 #   EXPECT_ERR       optional: the file holding the expected standard error
 #   STDERR_MATCHES   optional: a regular expression standard error must match
+#                    (with neither, standard error is not compared)
 #   EXPECT_STATUS    the expected exit status (default 0)
-#   OPTIONS          optional: options before the script, words joined by "|"
-#   STDIN            ON: the script goes to standard input and "-" is passed
-#   WORKDIR          a scratch folder, emptied first; the program runs in it
-#   FIXTURES         optional: a folder whose files are copied into WORKDIR
-# Line ends are compared as "\n": a "\r\n" printed on Windows counts the same.
+#   RESULT           optional: a file in WORKDIR that must then hold exactly...
+#   RESULT_EXPECT    ...the bytes of this file
+# Line ends of the output are compared as "\n": a "\r\n" printed on Windows
+# counts the same. The result's bytes are compared exactly.
 
-foreach(required NOTEHOST SCRIPT EXPECT_OUT WORKDIR)
+foreach(required PROGRAM WORKDIR)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "run_transcript: ${required} is not set")
   endif()
@@ -24,23 +30,19 @@ endif()
 
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
-if(FIXTURES)
-  file(GLOB fixture_files "${FIXTURES}/*")
-  file(COPY ${fixture_files} DESTINATION "${WORKDIR}")
-endif()
+string(REPLACE "|" ";" files "${FILES}")
+foreach(copy IN LISTS files)
+  file(COPY "${copy}" DESTINATION "${WORKDIR}")
+endforeach()
 
 string(REPLACE "|" ";" emulator "${EMULATOR}")
-string(REPLACE "|" ";" options "${OPTIONS}")
+string(REPLACE "|" ";" args "${ARGS}")
+set(input_args)
 if(STDIN)
-  set(input_args INPUT_FILE "${SCRIPT}")
-  set(script_arg -)
-else()
-  set(input_args)
-  set(script_arg "${SCRIPT}")
+  set(input_args INPUT_FILE "${STDIN}")
 endif()
-
 execute_process(
-  COMMAND ${emulator} "${NOTEHOST}" ${options} "${script_arg}"
+  COMMAND ${emulator} "${PROGRAM}" ${args}
   WORKING_DIRECTORY "${WORKDIR}"
   ${input_args}
   OUTPUT_VARIABLE actual_out
@@ -51,27 +53,28 @@ function(normalise_line_ends variable)
   string(REPLACE "\r\n" "\n" text "${${variable}}")
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
-
-set(failures "")
 normalise_line_ends(actual_out)
 normalise_line_ends(actual_err)
-file(READ "${EXPECT_OUT}" expected_out)
-normalise_line_ends(expected_out)
-if(NOT actual_out STREQUAL expected_out)
-  file(WRITE "${WORKDIR}/actual.out" "${actual_out}")
-  string(APPEND failures "standard output differs from ${EXPECT_OUT}:\n"
-         "---- expected\n${expected_out}---- actual (also in ${WORKDIR}/actual.out)\n"
-         "${actual_out}----\n")
-endif()
 
-if(EXPECT_ERR)
-  file(READ "${EXPECT_ERR}" expected_err)
-  normalise_line_ends(expected_err)
-  if(NOT actual_err STREQUAL expected_err)
-    string(APPEND failures "standard error differs from ${EXPECT_ERR}:\n"
-           "---- expected\n${expected_err}---- actual\n${actual_err}----\n")
+# Standard output always; standard error where an expectation is given.
+set(failures "")
+foreach(stream IN ITEMS out err)
+  string(TOUPPER "${stream}" upper)
+  if(EXPECT_${upper})
+    file(READ "${EXPECT_${upper}}" expected)
+    normalise_line_ends(expected)
+  elseif(stream STREQUAL "out")
+    set(expected "")
+  else()
+    continue()
   endif()
-endif()
+  if(NOT actual_${stream} STREQUAL expected)
+    file(WRITE "${WORKDIR}/actual.${stream}" "${actual_${stream}}")
+    string(APPEND failures "standard ${stream} differs from ${EXPECT_${upper}}:\n"
+           "---- expected\n${expected}---- actual (also in ${WORKDIR}/actual.${stream})\n"
+           "${actual_${stream}}----\n")
+  endif()
+endforeach()
 if(STDERR_MATCHES AND NOT actual_err MATCHES "${STDERR_MATCHES}")
   string(APPEND failures "standard error does not match ${STDERR_MATCHES}:\n${actual_err}\n")
 endif()
@@ -81,7 +84,16 @@ if(NOT status STREQUAL "${EXPECT_STATUS}")
          "standard error:\n${actual_err}\n")
 endif()
 
+if(RESULT)
+  file(SHA256 "${WORKDIR}/${RESULT}" actual_hash)
+  file(SHA256 "${RESULT_EXPECT}" expected_hash)
+  if(NOT actual_hash STREQUAL expected_hash)
+    string(APPEND failures "${RESULT} differs from ${RESULT_EXPECT}\n")
+  endif()
+endif()
+
 if(failures)
-  message("${SCRIPT}\n${failures}")  # verbatim, as FATAL_ERROR would reflow it
-  message(FATAL_ERROR "the transcript of ${SCRIPT} differs")
+  get_filename_component(name "${PROGRAM}" NAME_WE)
+  message("${name} ${ARGS}\n${failures}")  # verbatim, as FATAL_ERROR would reflow it
+  message(FATAL_ERROR "${name} ${ARGS}: not as expected")
 endif()

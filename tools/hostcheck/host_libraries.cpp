@@ -1,5 +1,6 @@
 #include "host_libraries.h"
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef _WIN32
@@ -148,7 +149,6 @@ std::string libraryFileName(Library library) {
 }
 
 void HostLibraries::load(const std::string &folder, Report &report) {
-  complete_ = true;
   for (std::size_t l = 0; l < kLibraryCount; ++l) {
     const auto library = static_cast<Library>(l);
     const std::string path = joinPath(folder, libraryFileName(library));
@@ -156,7 +156,6 @@ void HostLibraries::load(const std::string &folder, Report &report) {
     handles_[l] = openLibrary(path, failure);
     const std::string name = std::string("load ") + libraryName(library) + " from " + path;
     if (handles_[l] == nullptr) {
-      complete_ = false;
       if (!unloaded_.empty()) unloaded_ += ", ";
       unloaded_ += libraryName(library);
       report.fail(name, failure.detail, failure.fix);
@@ -175,13 +174,17 @@ void HostLibraries::load(const std::string &folder, Report &report) {
       report.ok(name);
       continue;
     }
-    complete_ = false;
     const std::string decorated = decoratedExport(handle, service);
     report.fail(name,
                 decorated.empty() ? "no export of that name"
                                   : "exported only under the decorated name " + decorated,
                 kFixExportName);
   }
+}
+
+bool HostLibraries::complete() const {
+  return unloaded_.empty() && std::all_of(addresses_.begin(), addresses_.end(),
+                                          [](void *address) { return address != nullptr; });
 }
 
 }  // namespace hostcheck

@@ -23,7 +23,7 @@ class HostLibraries {
   void load(const std::string &folder, Report &report);
 
   // True when every library loaded and every service resolved.
-  bool complete() const { return complete_; }
+  bool complete() const;
 
   // The libraries that did not load, as "KyUtil, KyUtOM"; "" when all did.
   // Their services get no line of their own.
@@ -36,7 +36,6 @@ class HostLibraries {
   std::array<void *, kLibraryCount> handles_{};
   std::array<void *, kServiceCount> addresses_{};
   std::string unloaded_;
-  bool complete_ = false;
 };
 
 }  // namespace hostcheck

@@ -2,7 +2,6 @@
 #ifndef KYNOTES_COMMANDS_H
 #define KYNOTES_COMMANDS_H
 
-#include <string>
 #include <vector>
 
 #include "command_line.h"
@@ -22,10 +21,9 @@ int runList(const CommandLine &line);
 // timeline: an SVG picture of one file's notes.
 int runTimeline(const CommandLine &line);
 
-// The notes of every section of the file at `path`; false with `problem`
-// when it cannot be read.
-bool readSections(const std::string &path, const OpeningWords &opening,
-                  std::vector<ListedSection> &sections, std::string &problem);
+// The notes of every section of the command line's one file; false, once
+// it has said why, when the file cannot be read (list and timeline).
+bool readSections(const CommandLine &line, std::vector<ListedSection> &sections);
 
 // The worse of two exit statuses.
 inline int worse(int left, int right) {

@@ -1,7 +1,10 @@
-// kynotes fmt: each section rewritten in the writer's own form, loaded and
-// saved through the plug-in's exports; every other byte copied as it is.
+// kynotes fmt: each section rewritten in the writer's own form: its notes as
+// the check loaded them, saved and read back through the plug-in's exports;
+// every other byte copied as it is.
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands.h"
@@ -21,7 +24,8 @@ struct SectionPlan {
   int64_t line = 0;
   int64_t bodyStart = 0;
   int64_t bodyEnd = 0;
-  const char *lossReason = nullptr;  // why a rewrite would lose text, or null
+  std::string bytes;                // the section as the writer writes it, with "\n"
+  std::optional<std::string> loss;  // why a rewrite would lose text, if it would
 };
 
 // Reads a file's bytes from a given offset on, on a handle of its own.
@@ -131,44 +135,44 @@ std::string withCrLf(const std::string &bytes) {
   return out;
 }
 
-// The section loaded from `in` at its body and saved again by the exports:
-// the saved bytes, or why they would not read back as the same notes.
-bool rewriteSection(std::FILE *in, const SectionPlan &plan, std::string &bytes,
-                    std::string &difference) {
+// The loaded notes saved by the exports: the saved bytes, or why they would
+// not read back as the same notes.
+bool rewriteSection(NoteList loaded, std::string &bytes, std::string &difference) {
   kytools::ScratchFile saved("");
-  if (saved.get() == nullptr || std::fseek(in, static_cast<long>(plan.bodyStart), SEEK_SET) != 0) {
+  if (saved.get() == nullptr) {
     difference = "no scratch file could be made";
     return false;
   }
   int32_t error = 0;
-  NoteList loaded = KyGxNoteInit();
   NoteList reloaded = KyGxNoteInit();
-  KyGxNoteLoad(in, loaded, &error);
   KyGxNoteSave(loaded, saved.get(), &error);
   std::fflush(saved.get());
   bytes = contentOf(saved.get());
   std::rewind(saved.get());
   KyGxNoteLoad(saved.get(), reloaded, &error);
-  const bool same =
-      loaded != nullptr && reloaded != nullptr && sameNotes(loaded, reloaded, difference);
-  KyGxNoteListFree(loaded, &error);
+  const bool same = reloaded != nullptr && sameNotes(loaded, reloaded, difference);
   KyGxNoteListFree(reloaded, &error);
   return same;
 }
 
-// The check of every section of the file, as plans; false with `problem`.
+// The check of every section of the file, with its rewrite, as plans; false
+// with `problem`.
 bool planSections(const InputFile &input, const CommandLine &line, std::vector<SectionPlan> &plans,
                   std::string &problem) {
   return walkSections(
       input, line.opening,
       [&](const Section &section) {
-        SectionPlan plan{section.line, section.bodyStart, section.bodyEnd, nullptr};
+        SectionPlan plan{section.line, section.bodyStart, section.bodyEnd, {}, {}};
+        std::string difference;
+        const bool faithful = rewriteSection(section.notes, plan.bytes, difference);
         if (dropsText(section)) {
-          plan.lossReason = "the reader drops text in it (kynotes check shows where)";
+          plan.loss = "the reader drops text in it (kynotes check shows where)";
         } else if (section.comments > 0) {
-          plan.lossReason = "it holds comments, which a rewrite drops";
+          plan.loss = "it holds comments, which a rewrite drops";
+        } else if (!faithful) {
+          plan.loss = difference;
         }
-        plans.push_back(plan);
+        plans.push_back(std::move(plan));
       },
       problem);
 }
@@ -203,18 +207,12 @@ int writeNewForm(const std::string &path, const CommandLine &line, std::FILE *ta
   int64_t cursor = 0;
   for (const SectionPlan &plan : plans) {
     out.copy(cursor, plan.bodyStart);
-    std::string bytes;
-    std::string difference;
-    const bool faithful = rewriteSection(input.get(), plan, bytes, difference);
-    const char *loss = plan.lossReason != nullptr ? plan.lossReason
-                       : faithful                 ? nullptr
-                                                  : difference.c_str();
-    if (loss != nullptr && !line.force) {
-      reportLeft(path, plan, loss);
+    if (plan.loss && !line.force) {
+      reportLeft(path, plan, *plan.loss);
       status = kExitFindings;
       out.copy(plan.bodyStart, plan.bodyEnd);
     } else {
-      out.replace(plan.bodyStart, plan.bodyEnd, crLf ? withCrLf(bytes) : bytes);
+      out.replace(plan.bodyStart, plan.bodyEnd, crLf ? withCrLf(plan.bytes) : plan.bytes);
     }
     cursor = plan.bodyEnd;
   }

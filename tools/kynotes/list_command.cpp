@@ -7,28 +7,26 @@
 
 namespace kynotes {
 
-bool readSections(const std::string &path, const OpeningWords &opening,
-                  std::vector<ListedSection> &sections, std::string &problem) {
+bool readSections(const CommandLine &line, std::vector<ListedSection> &sections) {
   InputFile input;
-  return input.open(path, problem) &&
-         walkSections(
-             input, opening,
-             [&](const Section &section) {
-               sections.push_back({section.index, section.line, section.closed, section.records});
-             },
-             problem);
+  std::string problem;
+  const bool read =
+      input.open(line.files.front(), problem) &&
+      walkSections(
+          input, line.opening,
+          [&](const Section &section) {
+            sections.push_back({section.index, section.line, section.closed, section.records});
+          },
+          problem);
+  if (!read) complain(problem);
+  return read;
 }
 
 int runList(const CommandLine &line) {
-  const std::string &path = line.files.front();
-  std::string problem;
   std::vector<ListedSection> sections;
-  if (!readSections(path, line.opening, sections, problem)) {
-    complain(problem);
-    return kExitCannotRun;
-  }
+  if (!readSections(line, sections)) return kExitCannotRun;
   std::string out;
-  if (line.format == ListFormat::kJson) out = jsonOf(path, sections);
+  if (line.format == ListFormat::kJson) out = jsonOf(line.files.front(), sections);
   if (line.format == ListFormat::kCsv) out = csvOf(sections);
   if (line.format == ListFormat::kTable) out = tableOf(sections);
   std::fwrite(out.data(), 1, out.size(), stdout);

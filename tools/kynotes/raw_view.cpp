@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "number_scan.h"
+#include "char_class.h"
 
 namespace kynotes {
 

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_path.h"
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -20,19 +22,9 @@ std::string systemError() {
   return std::strerror(errno);
 }
 
-// The folder part of `path`, with its separator; "" for the current folder.
-std::string folderOf(const std::string &path) {
-#ifdef _WIN32
-  const std::size_t slash = path.find_last_of("\\/");
-#else
-  const std::size_t slash = path.rfind('/');
-#endif
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 #ifdef _WIN32
 std::FILE *openNew(const std::string &target, std::string &path) {
-  const std::string folder = folderOf(target);
+  const std::string folder = kytools::folderOf(target);
   char name[MAX_PATH];
   if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "kyn", 0, name) == 0) {
     errno = EACCES;
@@ -55,9 +47,8 @@ bool replace(const std::string &from, const std::string &to) {
 }
 #else
 std::FILE *openNew(const std::string &target, std::string &path) {
-  const std::size_t slash = target.rfind('/');
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string pattern = folderOf(target) + "." + base + ".kynotes-XXXXXX";
+  const std::string folder = kytools::folderOf(target);
+  std::string pattern = folder + "." + target.substr(folder.size()) + ".kynotes-XXXXXX";
   const int fd = mkstemp(pattern.data());
   if (fd < 0) return nullptr;
   path = pattern;

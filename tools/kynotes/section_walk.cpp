@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "char_class.h"
 #include "kygfxutil.h"
 #include "raw_view.h"
 #include "section_input.h"
@@ -20,34 +21,27 @@ namespace {
 // the rest of a longer line is read and passed over.
 constexpr std::size_t kOpeningLineBytes = 256;
 
-bool isBlank(int c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-char upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool sameWord(const std::string &text, std::size_t from, std::size_t length,
               const std::string &word) {
   if (length != word.size()) return false;
   for (std::size_t i = 0; i < length; ++i) {
-    if (upper(text[from + i]) != upper(word[i])) return false;
+    if (kygx::upperAscii(text[from + i]) != kygx::upperAscii(word[i])) return false;
   }
   return true;
 }
 
-// True when the line's first words are the opening words.
+// True when the line's first words are the opening words. The line holds no
+// newline, so the reader's white space is what parts its words.
 bool opens(const std::string &line, const OpeningWords &opening) {
   std::size_t at = 0;
   for (const std::string &word : opening) {
-    while (at < line.size() && isBlank(static_cast<unsigned char>(line[at]))) ++at;
+    while (at < line.size() && kygx::isCSpace(line[at])) ++at;
     std::size_t end = at;
-    while (end < line.size() && !isBlank(static_cast<unsigned char>(line[end]))) ++end;
+    while (end < line.size() && !kygx::isCSpace(line[end])) ++end;
     if (!sameWord(line, at, end - at, word)) return false;
     at = end;
   }
-  return !opening.empty() && (at == line.size() || isBlank(static_cast<unsigned char>(line[at])));
+  return !opening.empty() && (at == line.size() || kygx::isCSpace(line[at]));
 }
 
 // Reads one line from `in` (its first kOpeningLineBytes bytes into `start`),
@@ -374,9 +368,8 @@ bool walkSections(const InputFile &input, const OpeningWords &opening,
   for (int index = 1;; ++index) {
     Section section;
     section.index = index;
-    section.bare = bare;
     view.advanceTo(lineStart);
-    section.line = bare ? 1 : view.here().line;
+    section.line = view.here().line;  // 1 for a bare section, which starts at byte 0
     section.openingStart = lineStart;
     section.bodyStart = offset;
     view.advanceTo(offset);

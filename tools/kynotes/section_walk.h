@@ -24,7 +24,6 @@ OpeningWords defaultOpeningWords();
 
 struct Section {
   int index = 0;                    // from 1, in file order
-  bool bare = false;                // the file has no opening line: the section starts at byte 0
   int64_t line = 1;                 // the opening line's line (the first line for a bare section)
   int64_t openingStart = 0;         // the opening line's first byte (0 for a bare section)
   int64_t bodyStart = 0;            // the first byte after the opening line

@@ -1,16 +1,8 @@
 #include "text_out.h"
 
+#include "text_format.h"
+
 namespace kynotes {
-namespace {
-
-constexpr char kHex[] = "0123456789abcdef";
-
-void appendHex(std::string &out, unsigned char byte) {
-  out.push_back(kHex[byte >> 4]);
-  out.push_back(kHex[byte & 0x0F]);
-}
-
-}  // namespace
 
 void printLine(std::string_view line) {
   if (!line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);
@@ -44,7 +36,7 @@ std::string jsonString(std::string_view text) {
       out.push_back(c);
     } else if (byte < 0x20) {
       out += "\\u00";
-      appendHex(out, byte);
+      notehost::appendHex(out, byte);
     } else {
       appendLatin1(out, byte);
     }
@@ -86,7 +78,7 @@ std::string xmlText(std::string_view text) {
       default:
         if (byte < 0x20 || byte == 0x7F) {
           out += "\\x";
-          appendHex(out, byte);
+          notehost::appendHex(out, byte);
         } else {
           appendLatin1(out, byte);
         }

@@ -10,13 +10,8 @@
 namespace kynotes {
 
 int runTimeline(const CommandLine &line) {
-  const std::string &path = line.files.front();
-  std::string problem;
   std::vector<ListedSection> sections;
-  if (!readSections(path, line.opening, sections, problem)) {
-    complain(problem);
-    return kExitCannotRun;
-  }
+  if (!readSections(line, sections)) return kExitCannotRun;
   const std::string svg = timelineSvg(sections, spanOf(sections, line.from, line.to));
   std::FILE *out = std::fopen(line.svg.c_str(), "wb");
   if (out == nullptr) {

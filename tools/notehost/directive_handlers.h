@@ -2,6 +2,7 @@
 #ifndef NOTEHOST_DIRECTIVE_HANDLERS_H
 #define NOTEHOST_DIRECTIVE_HANDLERS_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,13 @@ std::string checkObjectName(std::string_view word);
 // The fault of a word that is not a time in seconds; empty (and `time` set)
 // when it is one.
 std::string readSeconds(std::string_view word, double &time);
+
+// "error=N": the caller's error word as an export left it.
+std::string errorWord(int32_t error);
+
+// Gives the object a note list when it has none, as a host does before
+// reading a section or adding a note.
+void ensureList(Session &session, HostObject &object);
 
 // directives_conn.cpp: connection, time settings and the stand-in's controls.
 std::string runConn(Session &session, const DirectiveArgs &args);

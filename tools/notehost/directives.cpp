@@ -93,6 +93,14 @@ std::string readSeconds(std::string_view word, double &time) {
   return "bad time " + quoteText(word) + " (seconds expected)";
 }
 
+std::string errorWord(int32_t error) {
+  return "error=" + std::to_string(error);
+}
+
+void ensureList(Session &session, HostObject &object) {
+  if (object.notes == nullptr) object.notes = session.api().KyGxNoteInit();
+}
+
 std::string runDirective(Session &session, std::string_view line) {
   Words words(line);
   const std::string_view name = words.next();

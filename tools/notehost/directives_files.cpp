@@ -41,16 +41,6 @@ std::string positionWord(std::FILE *file) {
   return " at=" + std::to_string(std::ftell(file));
 }
 
-// The caller's error word as the export left it.
-std::string errorWord(int32_t error) {
-  return "error=" + std::to_string(error);
-}
-
-// Gives the object a note list when it has none, as a host does before reading.
-void ensureList(Session &session, HostObject &object) {
-  if (object.notes == nullptr) object.notes = session.api().KyGxNoteInit();
-}
-
 }  // namespace
 
 std::string runSave(Session &session, const DirectiveArgs &args) {

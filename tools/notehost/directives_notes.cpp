@@ -59,14 +59,14 @@ std::string runShift(Session &session, const DirectiveArgs &args) {
   HostObject &object = session.object(args.words[0]);
   int32_t error = 0;
   session.api().KyGxNoteUpdateEpoch(object.notes, epochChange, &error);
-  Session::print("error=" + std::to_string(error));
+  Session::print(errorWord(error));
   return {};
 }
 
 std::string runAdd(Session &session, const DirectiveArgs &args) {
   if (std::string fault = checkObjectName(args.words[0]); !fault.empty()) return fault;
   HostObject &object = session.object(args.words[0]);
-  if (object.notes == nullptr) object.notes = session.api().KyGxNoteInit();
+  ensureList(session, object);
   int32_t error = 0;
   const NoteItem *note = session.api().KyGxNoteAddItem(&object, object.notes, 0, &error);
   Session::print(note != nullptr ? "note=" + std::to_string(note->noteNumber) : "note=null");
@@ -96,7 +96,7 @@ std::string runFree(Session &session, const DirectiveArgs &args) {
   int32_t error = 0;
   const int32_t result = session.api().KyGxNoteListFree(object.notes, &error);
   object.notes = nullptr;
-  Session::print("free=" + std::to_string(result) + " error=" + std::to_string(error));
+  Session::print("free=" + std::to_string(result) + " " + errorWord(error));
   return {};
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "file_path.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -18,16 +20,6 @@ namespace {
 constexpr std::size_t kPathStart = 256;
 constexpr std::size_t kPathLimit = 65536;
 
-// The path up to and including its last separator; empty when it has none.
-std::string folderOf(const std::string &path) {
-#ifdef _WIN32
-  const std::size_t slash = path.find_last_of("\\/");
-#else
-  const std::size_t slash = path.rfind('/');
-#endif
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 std::string programDirectory() {
@@ -36,12 +28,12 @@ std::string programDirectory() {
 #ifdef _WIN32
     const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(size));
     if (length == 0) return {};
-    if (length < size) return folderOf(std::string(buffer.data(), length));
+    if (length < size) return kytools::folderOf(std::string(buffer.data(), length));
 #else
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), size);
     if (length < 0) return {};
     if (static_cast<std::size_t>(length) < size) {
-      return folderOf(std::string(buffer.data(), static_cast<std::size_t>(length)));
+      return kytools::folderOf(std::string(buffer.data(), static_cast<std::size_t>(length)));
     }
 #endif
   }

@@ -49,8 +49,7 @@ std::string quoteText(std::string_view text) {
       default:
         if (byte < 0x20 || byte > 0x7e) {
           quoted += "\\x";
-          quoted += kHexDigits[byte >> 4];
-          quoted += kHexDigits[byte & 0x0f];
+          appendHex(quoted, byte);
         } else {
           quoted += c;
         }
@@ -58,6 +57,11 @@ std::string quoteText(std::string_view text) {
   }
   quoted += '"';
   return quoted;
+}
+
+void appendHex(std::string &out, unsigned char byte) {
+  out += kHexDigits[byte >> 4];
+  out += kHexDigits[byte & 0x0f];
 }
 
 std::string formatTime(double time) {

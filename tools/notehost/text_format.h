@@ -13,6 +13,9 @@ namespace notehost {
 // byte as \0 and every other byte below 0x20 or above 0x7e as \xHH.
 std::string quoteText(std::string_view text);
 
+// Appends `byte` as two lower-case hex digits ("0a", "ff").
+void appendHex(std::string &out, unsigned char byte);
+
 // Returns the shortest fixed-point form of `time` that reads back to the same
 // double: 12.5, 250, -30, 0.123457. No exponent is ever written.
 std::string formatTime(double time);
