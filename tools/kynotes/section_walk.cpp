@@ -319,19 +319,21 @@ void SectionReading::noteAdded(const NoteItem &note) {
   section_.records.push_back(std::move(record));
 }
 
-// Loads one section from `in`, at its body's start, into a new list.
+// Loads one section from `in`, at its body's start, into a new list; false
+// when the list or any of its notes could not be made.
 bool readSection(std::FILE *in, RawView &view, Section &section) {
   section.notes = KyGxNoteInit();
   if (section.notes == nullptr) return false;
   SectionReading reading(section, view);
   int32_t error = 0;
   section.closed = kygx::loadSection(in, section.notes, &error, &reading) == 0;
-  section.incomplete = error != 0;
   section.readerEnd = std::ftell(in);
   view.advanceTo(section.readerEnd);
   section.bodyEnd = section.closed ? view.lineOfWordBeforeLast() : section.readerEnd;
   reading.finish();
-  return true;
+  // A section read only in part (an allocation failed) is no true picture
+  // of it: nothing is told of it, and nothing may rewrite it.
+  return error == 0;
 }
 
 // Passes over the rest of the current line, its newline included.

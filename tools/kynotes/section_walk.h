@@ -34,11 +34,11 @@ struct Section {
   std::vector<NoteRecord> records;  // the notes with their lines
   std::vector<Diagnostic> diagnostics;  // in file order
   int64_t comments = 0;                 // comment lines the reader skipped
-  bool incomplete = false;              // a host allocation failed while reading
 };
 
 // Reads the sections of `input` in order and hands each to `onSection` once
-// read. False, with `problem`, when the file cannot be read to its end.
+// read. False, with `problem`, when the file cannot be read to its end or
+// a host allocation fails (no section read in part is handed on).
 bool walkSections(const InputFile &input, const OpeningWords &opening,
                   const std::function<void(const Section &)> &onSection, std::string &problem);
 
