@@ -14,6 +14,8 @@
 namespace kygx {
 namespace {
 
+using StartRead = SectionInput::StartRead;
+
 // Keyword match: the token begins with the keyword (a shorter one does not:
 // its terminator differs from the keyword's letter there). The keyword's
 // length is known when compiling, and the compare stays within the buffer.
@@ -232,7 +234,8 @@ bool SectionReader::readIntervalBlock() {
   }
   for (;;) {
     double start = 0.0;  // the token's number, in case it is no END
-    if (!in_.readStartTime(value_, &start)) {
+    const StartRead read = in_.readStartTime(value_, &start);
+    if (read == StartRead::kEnded) {
       intervalsOpen_ = true;
       return false;
     }
@@ -245,7 +248,7 @@ bool SectionReader::readIntervalBlock() {
       }
       continue;  // any other END pair is ignored, END NOTE included
     }
-    if (observed() && !in_.startWasWhole()) {
+    if (read == StartRead::kOther && observed()) {
       in_.tell({.event = ReadEvent::kStartPartial, .word = value_, .value = start});
     }
     double stop = 0.0;
