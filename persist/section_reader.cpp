@@ -42,24 +42,21 @@ class SectionReader {
   }
   SectionReader(const SectionReader &) = delete;
   SectionReader &operator=(const SectionReader &) = delete;
-  ~SectionReader() { discardOpenNote(kDiscardFileEnd); }
 
   // Reads note blocks into the target list: true after END LBLNOTES (the
   // file just after LBLNOTES), false when the file ended first. A note still
-  // open at either is released.
+  // open at either is released, and the observer hears why and whether the
+  // section was left unended.
   bool run();
-
-  // Ends the run that returned `ended`: a note still open is discarded, and
-  // the observer hears why and whether the section was left unended.
-  void finish(bool ended);
 
   // True once a host allocation or list creation has failed during the run,
   // so that a note, a message or intervals were dropped.
   bool incomplete() const { return incomplete_; }
 
  private:
-  bool onBegin();  // false when the file ended inside an interval block
-  bool onEnd();    // true at END LBLNOTES
+  bool readBlocks();  // run's reading, up to END LBLNOTES or the end of the file
+  bool onBegin();     // false when the file ended inside an interval block
+  bool onEnd();       // true at END LBLNOTES
   void onStatus();
   void onSuppressLabel();
   void onMessage();
@@ -94,6 +91,13 @@ class SectionReader {
 };
 
 bool SectionReader::run() {
+  const bool ended = readBlocks();
+  discardOpenNote(ended ? kDiscardSectionEnd : kDiscardFileEnd);
+  if (!ended && observed()) in_.tell({.event = ReadEvent::kFileEnd});
+  return ended;
+}
+
+bool SectionReader::readBlocks() {
   for (;;) {
     if (!in_.readToken(keyword_)) return false;
     if (keyword_[0] == '#') {  // a comment, only where a keyword is expected
@@ -293,11 +297,6 @@ void SectionReader::closeNote() {
   giveToList(note, target_, &error_);
 }
 
-void SectionReader::finish(bool ended) {
-  discardOpenNote(ended ? kDiscardSectionEnd : kDiscardFileEnd);
-  if (!ended && observed()) in_.tell({.event = ReadEvent::kFileEnd});
-}
-
 void SectionReader::discardOpenNote(Discard why) {
   if (noteOpen_ && observed()) {
     in_.tell({.event = ReadEvent::kNoteDiscarded,
@@ -320,9 +319,7 @@ int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error, SectionO
     return -1;
   }
   SectionReader reader(&file, noteList, observer);
-  const bool ended = reader.run();
-  reader.finish(ended);
-  const int32_t result = ended ? 0 : -1;
+  const int32_t result = reader.run() ? 0 : -1;
   if (reader.incomplete()) *error = kLoadIncomplete;
   return result;
 }
@@ -335,7 +332,7 @@ NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error) {
     return noteList;
   }
   SectionReader reader(&fileInfo->file, noteList, nullptr);
-  reader.finish(reader.run());
+  reader.run();
   if (reader.incomplete()) *error = kLoadIncomplete;
   return noteList;
 }
