@@ -310,30 +310,35 @@ void SectionReader::discardOpenNote(Discard why) {
   open_ = nullptr;
 }
 
+// Both loads' reading from the file that `*file` names at each read: true
+// after END LBLNOTES. *error ends as kForeignFile (nothing read) when that
+// file is one of another C runtime, as kLoadIncomplete when the notes read
+// are, and 0 otherwise.
+bool readSection(std::FILE *const *file, NoteList noteList, int32_t *error,
+                 SectionObserver *observer) {
+  *error = 0;
+  if (isForeignFile(*file)) {
+    *error = kForeignFile;
+    return false;
+  }
+  SectionReader reader(file, noteList, observer);
+  const bool ended = reader.run();
+  if (reader.incomplete()) *error = kLoadIncomplete;
+  return ended;
+}
+
 }  // namespace
 
 int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error, SectionObserver *observer) {
-  *error = 0;
-  if (isForeignFile(file)) {
-    *error = kForeignFile;
-    return -1;
-  }
-  SectionReader reader(&file, noteList, observer);
-  const int32_t result = reader.run() ? 0 : -1;
-  if (reader.incomplete()) *error = kLoadIncomplete;
-  return result;
+  return readSection(&file, noteList, error, observer) ? 0 : -1;
 }
 
 NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error) {
-  *error = 0;
-  if (fileInfo == nullptr) return noteList;
-  if (isForeignFile(fileInfo->file)) {
-    *error = kForeignFile;
+  if (fileInfo == nullptr) {
+    *error = 0;
     return noteList;
   }
-  SectionReader reader(&fileInfo->file, noteList, nullptr);
-  reader.run();
-  if (reader.incomplete()) *error = kLoadIncomplete;
+  readSection(&fileInfo->file, noteList, error, nullptr);
   return noteList;
 }
 
