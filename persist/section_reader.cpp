@@ -59,6 +59,9 @@ class SectionReader {
   bool onEnd();       // true at END LBLNOTES
   void onStatus();
   void onSuppressLabel();
+  // Reads the value word of `keyword` (STATUS, SUPPRESSLABEL), upper-cased:
+  // true when the open note's record is there to take it.
+  bool readNoteValue(const char *keyword);
   void onMessage();
   void onNoteNumber();
   bool readIntervalBlock();  // false when the file ended inside it
@@ -69,6 +72,13 @@ class SectionReader {
   // The observer's, when there is one: the reader tells it where it drops or
   // changes text; these tests are its whole cost when there is none.
   bool observed() const { return in_.observer() != nullptr; }
+  // Tells the observer that `keyword` (and `word`) stood where no note is
+  // open; a note whose record could not be made is open all the same.
+  void outsideNote(const char *keyword, const char *word = nullptr) {
+    if (!noteOpen_ && observed()) {
+      in_.tell({.event = ReadEvent::kOutsideNote, .keyword = keyword, .word = word});
+    }
+  }
   // Notes a failed allocation or list creation: true when `block` is null.
   bool failed(const void *block) {
     if (block == nullptr) incomplete_ = true;
@@ -130,13 +140,11 @@ bool SectionReader::onBegin() {
   upperCase(value_);
   if (startsWith(value_, "NOTE")) {
     openNote();
-  } else if (startsWith(value_, "INTERVALS") && noteOpen_) {
-    return readIntervalBlock();
+  } else if (startsWith(value_, "INTERVALS")) {
+    if (noteOpen_) return readIntervalBlock();
+    outsideNote("BEGIN", value_);
   } else if (observed()) {
-    const bool intervals = startsWith(value_, "INTERVALS");
-    in_.tell({.event = intervals ? ReadEvent::kOutsideNote : ReadEvent::kPairSkipped,
-              .keyword = "BEGIN",
-              .word = value_});
+    in_.tell({.event = ReadEvent::kPairSkipped, .keyword = "BEGIN", .word = value_});
   }
   return true;
 }
@@ -149,9 +157,7 @@ bool SectionReader::onEnd() {
     return true;
   }
   if (startsWith(value_, "NOTE")) {
-    if (!noteOpen_ && observed()) {
-      in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "END", .word = value_});
-    }
+    outsideNote("END", value_);
     closeNote();
   } else if (observed()) {
     in_.tell({.event = ReadEvent::kPairSkipped, .keyword = "END", .word = value_});
@@ -159,13 +165,18 @@ bool SectionReader::onEnd() {
   return false;
 }
 
-void SectionReader::onStatus() {
-  if (!in_.readToken(value_)) return;
+bool SectionReader::readNoteValue(const char *keyword) {
+  if (!in_.readToken(value_)) return false;
   if (open_ == nullptr) {
-    if (!noteOpen_ && observed()) in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "STATUS"});
-    return;
+    outsideNote(keyword);
+    return false;
   }
   upperCase(value_);
+  return true;
+}
+
+void SectionReader::onStatus() {
+  if (!readNoteValue("STATUS")) return;
   if (startsWith(value_, "ON")) {
     open_->status = NoteStatusOn;
   } else if (startsWith(value_, "OFF")) {
@@ -178,14 +189,7 @@ void SectionReader::onStatus() {
 }
 
 void SectionReader::onSuppressLabel() {
-  if (!in_.readToken(value_)) return;
-  if (open_ == nullptr) {
-    if (!noteOpen_ && observed()) {
-      in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "SUPPRESSLABEL"});
-    }
-    return;
-  }
-  upperCase(value_);
+  if (!readNoteValue("SUPPRESSLABEL")) return;
   if (startsWith(value_, "ON")) {
     open_->suppressLabel = 1;
   } else if (startsWith(value_, "OFF")) {
@@ -200,7 +204,7 @@ void SectionReader::onMessage() {
   if (observing) in_.tell({.event = ReadEvent::kMessageStart});
   in_.readRestOfLine(value_);
   if (open_ == nullptr) {
-    if (!noteOpen_ && observing) in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "MESSAGE"});
+    outsideNote("MESSAGE");
     return;
   }
   if (observing) in_.tell({.event = ReadEvent::kMessageRead, .word = value_});
@@ -219,8 +223,8 @@ void SectionReader::onNoteNumber() {
     if (observed()) in_.tell({.event = ReadEvent::kNumberUnread, .note = open_});
   } else if (open_ != nullptr) {
     open_->noteNumber = number;
-  } else if (!noteOpen_ && observed()) {
-    in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "NOTENUMBER"});
+  } else {
+    outsideNote("NOTENUMBER");
   }
 }
 
