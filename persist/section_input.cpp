@@ -115,19 +115,14 @@ void SectionInput::skipRestOfLine() {
   } while (c != EOF && c != '\n');
 }
 
-template <typename Scanner>
-bool SectionInput::scan(Scanner &scanner, int c) {
-  std::FILE *in = *file_;  // c came from it
-  while (c != EOF && scanner.feed(c)) c = readChar(in);
-  hold(c);  // the character that no number text can go on with
-  return scanner.complete();
-}
-
 bool SectionInput::scanInt(int32_t *value) {
-  const int c = skipSpace();
+  int c = skipSpace();
   if (c == EOF) return false;
+  std::FILE *in = *file_;  // c came from it
   IntScanner scanner;
-  if (!scan(scanner, c) || !scanner.fits()) return false;
+  while (c != EOF && scanner.feed(c)) c = readChar(in);
+  hold(c);                            // the character that no integer text can go on with
+  if (!scanner.fits()) return false;  // no integer text, or one beyond the range
   *value = scanner.value();
   return true;
 }

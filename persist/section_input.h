@@ -97,11 +97,6 @@ class SectionInput {
   // Passes over white space; returns the first other character, consumed,
   // or EOF when the file has ended.
   int skipSpace();
-  // Feeds `scanner` from `c`, the next character of the current file (or
-  // EOF), then the file's characters until it refuses one, which is held;
-  // returns whether the scanner took a whole number text.
-  template <typename Scanner>
-  bool scan(Scanner &scanner, int c);
 
   std::FILE *const *file_;
   std::FILE *heldFrom_ = nullptr;  // the file the held character came from
