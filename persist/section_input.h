@@ -32,9 +32,11 @@ static_assert(kTokenCapacity >= KY_UT_REST_OF_LINE_CAPACITY,
 // right after it was read, only where the file changes hands: before the
 // host's KyUtReadRestOfLine reads the same file, and when the input is
 // destroyed (the host then finds the file just after the last token read).
+// `observer`, when not null, hears what the reads and the reader drop.
 class SectionInput {
  public:
-  explicit SectionInput(std::FILE *const *file) : file_(file) {}
+  SectionInput(std::FILE *const *file, SectionObserver *observer)
+      : file_(file), observer_(observer) {}
   ~SectionInput() { giveBack(); }
   SectionInput(const SectionInput &) = delete;
   SectionInput &operator=(const SectionInput &) = delete;
@@ -73,9 +75,7 @@ class SectionInput {
   // The rest of the line through the host's KyUtReadRestOfLine.
   void readRestOfLine(TokenBuffer &buffer);
 
-  // The observer that hears what the reads and the reader drop; null (the
-  // default) for none.
-  void observe(SectionObserver *observer) { observer_ = observer; }
+  // The observer given; null for none.
   SectionObserver *observer() const { return observer_; }
 
   // Hands `report` to the observer (which must be set), with the file and
@@ -101,7 +101,7 @@ class SectionInput {
   std::FILE *const *file_;
   std::FILE *heldFrom_ = nullptr;  // the file the held character came from
   int held_ = EOF;                 // EOF: none held
-  SectionObserver *observer_ = nullptr;
+  SectionObserver *const observer_;
 };
 
 }  // namespace kygx

@@ -37,9 +37,7 @@ bool equals(const TokenBuffer &token, const char (&keyword)[N]) {
 class SectionReader {
  public:
   SectionReader(std::FILE *const *file, NoteList target, SectionObserver *observer)
-      : in_(file), target_(target) {
-    in_.observe(observer);
-  }
+      : in_(file, observer), target_(target) {}
   SectionReader(const SectionReader &) = delete;
   SectionReader &operator=(const SectionReader &) = delete;
 
