@@ -50,15 +50,7 @@ if(WIN32)
   if(TARGET kygx_msvc_import_lib)
     install(FILES ${KYGX_MSVC_IMPORT_LIB} DESTINATION lib COMPONENT development)
   endif()
-  # The debug files split off the DLL (module/win32_dll.cmake) and off the
-  # shipped programs (tools/hostcheck, tools/kynotes).
-  install(FILES $<TARGET_FILE:KyGfxUtil>.debug DESTINATION bin COMPONENT debug EXCLUDE_FROM_ALL)
-  foreach(program IN ITEMS kyhostcheck kynotes)
-    if(TARGET ${program})
-      install(FILES $<TARGET_FILE:${program}>.debug DESTINATION bin COMPONENT debug
-              EXCLUDE_FROM_ALL)
-    endif()
-  endforeach()
+  # The debug files install where they are split off (KygxDebugFile.cmake).
 else()
   include(CMakePackageConfigHelpers)
   install(EXPORT KyGfxUtilTargets NAMESPACE KyGfxUtil:: DESTINATION ${KYGX_CMAKE_DIR}
