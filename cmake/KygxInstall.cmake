@@ -36,12 +36,19 @@ install(FILES ${kygx_page_files} DESTINATION ${KYGX_DOC_DIR}/docs COMPONENT doc)
 install(FILES examples/host/example_host.c DESTINATION ${KYGX_DOC_DIR}/examples/host
         COMPONENT doc)
 
-if(TARGET kyhostcheck)
-  install(TARGETS kyhostcheck RUNTIME DESTINATION bin COMPONENT hostcheck)
-endif()
-if(TARGET kynotes)
-  install(TARGETS kynotes RUNTIME DESTINATION bin COMPONENT kynotes)
-endif()
+# The components of the default install, which KygxPackage archives: these
+# three and that of each shipped program that is built.
+set(KYGX_DEFAULT_COMPONENTS runtime development doc)
+# kygx_install_program(<target> <component>): the program in bin/ as a
+# component of the default install, when it is built.
+function(kygx_install_program target component)
+  if(TARGET ${target})
+    install(TARGETS ${target} RUNTIME DESTINATION bin COMPONENT ${component})
+    set(KYGX_DEFAULT_COMPONENTS ${KYGX_DEFAULT_COMPONENTS} ${component} PARENT_SCOPE)
+  endif()
+endfunction()
+kygx_install_program(kyhostcheck hostcheck)
+kygx_install_program(kynotes kynotes)
 
 if(WIN32)
   # The module-definition file stays behind: it is dlltool's input for the
