@@ -3,8 +3,8 @@
 # debug information goes into <file name>.debug beside it (objcopy
 # --only-keep-debug), the file itself is stripped of it and of the COFF
 # symbol table, and a .gnu_debuglink section names the .debug file with its
-# CRC-32, which debuggers follow. The install rules put the .debug file into
-# the debug component.
+# CRC-32, which debuggers follow. The .debug file installs into bin/ as part
+# of the debug component, which only an install that names it lays out.
 function(kygx_split_debug_file target file_name)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}>
@@ -15,4 +15,5 @@ function(kygx_split_debug_file target file_name)
             $<TARGET_FILE_NAME:${target}>
     BYPRODUCTS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${file_name}.debug
     VERBATIM)
+  install(FILES $<TARGET_FILE:${target}>.debug DESTINATION bin COMPONENT debug EXCLUDE_FROM_ALL)
 endfunction()

@@ -36,12 +36,19 @@ install(FILES ${kygx_page_files} DESTINATION ${KYGX_DOC_DIR}/docs COMPONENT doc)
 install(FILES examples/host/example_host.c DESTINATION ${KYGX_DOC_DIR}/examples/host
         COMPONENT doc)
 
-if(TARGET kyhostcheck)
-  install(TARGETS kyhostcheck RUNTIME DESTINATION bin COMPONENT hostcheck)
-endif()
-if(TARGET kynotes)
-  install(TARGETS kynotes RUNTIME DESTINATION bin COMPONENT kynotes)
-endif()
+# The components of the default install, which KygxPackage archives: these
+# three and that of each shipped program that is built.
+set(KYGX_DEFAULT_COMPONENTS runtime development doc)
+# kygx_install_program(<target> <component>): the program in bin/ as a
+# component of the default install, when it is built.
+function(kygx_install_program target component)
+  if(TARGET ${target})
+    install(TARGETS ${target} RUNTIME DESTINATION bin COMPONENT ${component})
+    set(KYGX_DEFAULT_COMPONENTS ${KYGX_DEFAULT_COMPONENTS} ${component} PARENT_SCOPE)
+  endif()
+endfunction()
+kygx_install_program(kyhostcheck hostcheck)
+kygx_install_program(kynotes kynotes)
 
 if(WIN32)
   # The module-definition file stays behind: it is dlltool's input for the
@@ -50,15 +57,7 @@ if(WIN32)
   if(TARGET kygx_msvc_import_lib)
     install(FILES ${KYGX_MSVC_IMPORT_LIB} DESTINATION lib COMPONENT development)
   endif()
-  # The debug files split off the DLL (module/win32_dll.cmake) and off the
-  # shipped programs (tools/hostcheck, tools/kynotes).
-  install(FILES $<TARGET_FILE:KyGfxUtil>.debug DESTINATION bin COMPONENT debug EXCLUDE_FROM_ALL)
-  foreach(program IN ITEMS kyhostcheck kynotes)
-    if(TARGET ${program})
-      install(FILES $<TARGET_FILE:${program}>.debug DESTINATION bin COMPONENT debug
-              EXCLUDE_FROM_ALL)
-    endif()
-  endforeach()
+  # The debug files install where they are split off (KygxDebugFile.cmake).
 else()
   include(CMakePackageConfigHelpers)
   install(EXPORT KyGfxUtilTargets NAMESPACE KyGfxUtil:: DESTINATION ${KYGX_CMAKE_DIR}

@@ -1,7 +1,8 @@
-# The package: `cpack` in a build folder archives the default install
-# (runtime, development, doc, hostcheck, kynotes) as KyGfxUtil-<version>-win32.zip in
-# the win32 build, KyGfxUtil-<version>-Linux.tar.gz elsewhere, and the
-# debug component, where there is one, as a -debug archive beside it.
+# The package: `cpack` in a build folder archives the default install (the
+# components of KYGX_DEFAULT_COMPONENTS, KygxInstall.cmake) as
+# KyGfxUtil-<version>-win32.zip in the win32 build,
+# KyGfxUtil-<version>-Linux.tar.gz elsewhere, and the debug component, where
+# there is one, as a -debug archive beside it.
 set(CPACK_PACKAGE_NAME KyGfxUtil)
 set(CPACK_PACKAGE_VENDOR KyGfxUtil)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -20,13 +21,7 @@ set(CPACK_PACKAGE_FILE_NAME KyGfxUtil-${PROJECT_VERSION}-${kygx_system})
 # One archive of the default components, and one of debug.
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
-set(CPACK_COMPONENTS_ALL runtime development doc)
-if(TARGET kyhostcheck)
-  list(APPEND CPACK_COMPONENTS_ALL hostcheck)
-endif()
-if(TARGET kynotes)
-  list(APPEND CPACK_COMPONENTS_ALL kynotes)
-endif()
+set(CPACK_COMPONENTS_ALL ${KYGX_DEFAULT_COMPONENTS})
 if(WIN32)
   list(APPEND CPACK_COMPONENTS_ALL debug)
 endif()
@@ -35,7 +30,7 @@ set(CPACK_ARCHIVE_DEBUG_FILE_NAME ${CPACK_PACKAGE_FILE_NAME}-debug)
 # Only the package's own files: no top folder named after the archive.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 include(CPack)
-foreach(component IN ITEMS runtime development doc hostcheck kynotes)
+foreach(component IN LISTS KYGX_DEFAULT_COMPONENTS)
   cpack_add_component(${component} GROUP main)
 endforeach()
 cpack_add_component(debug GROUP debug)

@@ -61,11 +61,11 @@ inline int SectionInput::skipSpace() {
 }
 
 template <bool kConvert>
-bool SectionInput::readWord(TokenBuffer &buffer, double *start) {
+SectionInput::StartRead SectionInput::readWord(TokenBuffer &buffer, double *start) {
   int c = skipSpace();
   if (c == EOF) {
     buffer[0] = '\0';
-    return false;
+    return StartRead::kEnded;
   }
   std::FILE *in = *file_;  // c came from it
   std::size_t stored = 0;
@@ -83,22 +83,26 @@ bool SectionInput::readWord(TokenBuffer &buffer, double *start) {
     c = readChar(in);
     return c;
   };
+  StartRead read = StartRead::kOther;
   if constexpr (kConvert) {
     const ScannedNumber number = scanNumber(c, advance);  // leaves c after the number
     *start = number.value;
-    if (observer_ != nullptr) startWhole_ = number.whole && (c == EOF || isCSpace(c));
+    if (number.whole) read = StartRead::kNumber;
   }
-  while (c != EOF && !isCSpace(c)) advance();
+  while (c != EOF && !isCSpace(c)) {
+    read = StartRead::kOther;  // the token goes on past its number
+    advance();
+  }
   hold(c);  // the white space that ended the token
   buffer[stored] = '\0';
-  return true;
+  return read;
 }
 
 bool SectionInput::readToken(TokenBuffer &buffer) {
-  return readWord<false>(buffer, nullptr);
+  return readWord<false>(buffer, nullptr) != StartRead::kEnded;
 }
 
-bool SectionInput::readStartTime(TokenBuffer &buffer, double *start) {
+SectionInput::StartRead SectionInput::readStartTime(TokenBuffer &buffer, double *start) {
   return readWord<true>(buffer, start);
 }
 
@@ -111,19 +115,14 @@ void SectionInput::skipRestOfLine() {
   } while (c != EOF && c != '\n');
 }
 
-template <typename Scanner>
-bool SectionInput::scan(Scanner &scanner, int c) {
-  std::FILE *in = *file_;  // c came from it
-  while (c != EOF && scanner.feed(c)) c = readChar(in);
-  hold(c);  // the character that no number text can go on with
-  return scanner.complete();
-}
-
 bool SectionInput::scanInt(int32_t *value) {
-  const int c = skipSpace();
+  int c = skipSpace();
   if (c == EOF) return false;
+  std::FILE *in = *file_;  // c came from it
   IntScanner scanner;
-  if (!scan(scanner, c) || !scanner.fits()) return false;
+  while (c != EOF && scanner.feed(c)) c = readChar(in);
+  hold(c);                            // the character that no integer text can go on with
+  if (!scanner.fits()) return false;  // no integer text, or one beyond the range
   *value = scanner.value();
   return true;
 }

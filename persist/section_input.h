@@ -32,9 +32,11 @@ static_assert(kTokenCapacity >= KY_UT_REST_OF_LINE_CAPACITY,
 // right after it was read, only where the file changes hands: before the
 // host's KyUtReadRestOfLine reads the same file, and when the input is
 // destroyed (the host then finds the file just after the last token read).
+// `observer`, when not null, hears what the reads and the reader drop.
 class SectionInput {
  public:
-  explicit SectionInput(std::FILE *const *file) : file_(file) {}
+  SectionInput(std::FILE *const *file, SectionObserver *observer)
+      : file_(file), observer_(observer) {}
   ~SectionInput() { giveBack(); }
   SectionInput(const SectionInput &) = delete;
   SectionInput &operator=(const SectionInput &) = delete;
@@ -44,11 +46,18 @@ class SectionInput {
   // The white space after it stays unread. False when the file ended first.
   bool readToken(TokenBuffer &buffer);
 
+  // What readStartTime found.
+  enum class StartRead {
+    kEnded,   // the file ended first
+    kNumber,  // a token that is one whole number text
+    kOther,   // a token that is not, or not only, a number text
+  };
+
   // Reads a token as readToken does, and sets `*start` to the conversion of
   // the number text that begins the whole token, however long (0 when it
   // begins with none): an interval's start time, which the writer writes in
   // up to 317 characters. Holds no more of the token than the buffer does.
-  bool readStartTime(TokenBuffer &buffer, double *start);
+  StartRead readStartTime(TokenBuffer &buffer, double *start);
 
   // Reads and drops the rest of the line, its newline included.
   void skipRestOfLine();
@@ -66,12 +75,7 @@ class SectionInput {
   // The rest of the line through the host's KyUtReadRestOfLine.
   void readRestOfLine(TokenBuffer &buffer);
 
-  // True when the last readStartTime's word was a whole number text.
-  bool startWasWhole() const { return startWhole_; }
-
-  // The observer that hears what the reads and the reader drop; null (the
-  // default) for none.
-  void observe(SectionObserver *observer) { observer_ = observer; }
+  // The observer given; null for none.
   SectionObserver *observer() const { return observer_; }
 
   // Hands `report` to the observer (which must be set), with the file and
@@ -87,23 +91,17 @@ class SectionInput {
   void hold(int c);
   // Hands the held character back to its file with ungetc; nothing held then.
   void giveBack();
-  // readToken, and with kConvert readStartTime.
+  // readToken (kOther for every token), and with kConvert readStartTime.
   template <bool kConvert>
-  bool readWord(TokenBuffer &buffer, double *start);
+  StartRead readWord(TokenBuffer &buffer, double *start);
   // Passes over white space; returns the first other character, consumed,
   // or EOF when the file has ended.
   int skipSpace();
-  // Feeds `scanner` from `c`, the next character of the current file (or
-  // EOF), then the file's characters until it refuses one, which is held;
-  // returns whether the scanner took a whole number text.
-  template <typename Scanner>
-  bool scan(Scanner &scanner, int c);
 
   std::FILE *const *file_;
   std::FILE *heldFrom_ = nullptr;  // the file the held character came from
   int held_ = EOF;                 // EOF: none held
-  bool startWhole_ = true;
-  SectionObserver *observer_ = nullptr;
+  SectionObserver *const observer_;
 };
 
 }  // namespace kygx

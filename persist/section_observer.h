@@ -24,7 +24,7 @@ enum class ReadEvent {
   kOutsideNote,         // `keyword` (and `word`, for BEGIN INTERVALS and END NOTE) without
                         // an open note: what follows it read and dropped
   kWordCut,             // a word longer than a buffer, told at each character dropped
-                        // (`offset` just past it): `word` is what is kept
+                        // (offsetOf just past it): `word` is what is kept
   kMessageStart,        // MESSAGE: the host's read of the rest of the line begins here
   kMessageRead,         // the MESSAGE line of an open note read: `word` is the message
   kNumberUnread,        // NOTENUMBER without a number that fits 32 bits: nothing changes

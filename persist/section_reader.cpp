@@ -14,6 +14,8 @@
 namespace kygx {
 namespace {
 
+using StartRead = SectionInput::StartRead;
+
 // Keyword match: the token begins with the keyword (a shorter one does not:
 // its terminator differs from the keyword's letter there). The keyword's
 // length is known when compiling, and the compare stays within the buffer.
@@ -35,31 +37,29 @@ bool equals(const TokenBuffer &token, const char (&keyword)[N]) {
 class SectionReader {
  public:
   SectionReader(std::FILE *const *file, NoteList target, SectionObserver *observer)
-      : in_(file), target_(target) {
-    in_.observe(observer);
-  }
+      : in_(file, observer), target_(target) {}
   SectionReader(const SectionReader &) = delete;
   SectionReader &operator=(const SectionReader &) = delete;
-  ~SectionReader() { discardOpenNote(kDiscardFileEnd); }
 
   // Reads note blocks into the target list: true after END LBLNOTES (the
   // file just after LBLNOTES), false when the file ended first. A note still
-  // open at either is released.
+  // open at either is released, and the observer hears why and whether the
+  // section was left unended.
   bool run();
-
-  // Ends the run that returned `ended`: a note still open is discarded, and
-  // the observer hears why and whether the section was left unended.
-  void finish(bool ended);
 
   // True once a host allocation or list creation has failed during the run,
   // so that a note, a message or intervals were dropped.
   bool incomplete() const { return incomplete_; }
 
  private:
-  bool onBegin();  // false when the file ended inside an interval block
-  bool onEnd();    // true at END LBLNOTES
+  bool readBlocks();  // run's reading, up to END LBLNOTES or the end of the file
+  bool onBegin();     // false when the file ended inside an interval block
+  bool onEnd();       // true at END LBLNOTES
   void onStatus();
   void onSuppressLabel();
+  // Reads the value word of `keyword` (STATUS, SUPPRESSLABEL), upper-cased:
+  // true when the open note's record is there to take it.
+  bool readNoteValue(const char *keyword);
   void onMessage();
   void onNoteNumber();
   bool readIntervalBlock();  // false when the file ended inside it
@@ -70,6 +70,13 @@ class SectionReader {
   // The observer's, when there is one: the reader tells it where it drops or
   // changes text; these tests are its whole cost when there is none.
   bool observed() const { return in_.observer() != nullptr; }
+  // Tells the observer that `keyword` (and `word`) stood where no note is
+  // open; a note whose record could not be made is open all the same.
+  void outsideNote(const char *keyword, const char *word = nullptr) {
+    if (!noteOpen_ && observed()) {
+      in_.tell({.event = ReadEvent::kOutsideNote, .keyword = keyword, .word = word});
+    }
+  }
   // Notes a failed allocation or list creation: true when `block` is null.
   bool failed(const void *block) {
     if (block == nullptr) incomplete_ = true;
@@ -92,6 +99,13 @@ class SectionReader {
 };
 
 bool SectionReader::run() {
+  const bool ended = readBlocks();
+  discardOpenNote(ended ? kDiscardSectionEnd : kDiscardFileEnd);
+  if (!ended && observed()) in_.tell({.event = ReadEvent::kFileEnd});
+  return ended;
+}
+
+bool SectionReader::readBlocks() {
   for (;;) {
     if (!in_.readToken(keyword_)) return false;
     if (keyword_[0] == '#') {  // a comment, only where a keyword is expected
@@ -124,13 +138,11 @@ bool SectionReader::onBegin() {
   upperCase(value_);
   if (startsWith(value_, "NOTE")) {
     openNote();
-  } else if (startsWith(value_, "INTERVALS") && noteOpen_) {
-    return readIntervalBlock();
+  } else if (startsWith(value_, "INTERVALS")) {
+    if (noteOpen_) return readIntervalBlock();
+    outsideNote("BEGIN", value_);
   } else if (observed()) {
-    const bool intervals = startsWith(value_, "INTERVALS");
-    in_.tell({.event = intervals ? ReadEvent::kOutsideNote : ReadEvent::kPairSkipped,
-              .keyword = "BEGIN",
-              .word = value_});
+    in_.tell({.event = ReadEvent::kPairSkipped, .keyword = "BEGIN", .word = value_});
   }
   return true;
 }
@@ -143,9 +155,7 @@ bool SectionReader::onEnd() {
     return true;
   }
   if (startsWith(value_, "NOTE")) {
-    if (!noteOpen_ && observed()) {
-      in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "END", .word = value_});
-    }
+    outsideNote("END", value_);
     closeNote();
   } else if (observed()) {
     in_.tell({.event = ReadEvent::kPairSkipped, .keyword = "END", .word = value_});
@@ -153,13 +163,18 @@ bool SectionReader::onEnd() {
   return false;
 }
 
-void SectionReader::onStatus() {
-  if (!in_.readToken(value_)) return;
+bool SectionReader::readNoteValue(const char *keyword) {
+  if (!in_.readToken(value_)) return false;
   if (open_ == nullptr) {
-    if (!noteOpen_ && observed()) in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "STATUS"});
-    return;
+    outsideNote(keyword);
+    return false;
   }
   upperCase(value_);
+  return true;
+}
+
+void SectionReader::onStatus() {
+  if (!readNoteValue("STATUS")) return;
   if (startsWith(value_, "ON")) {
     open_->status = NoteStatusOn;
   } else if (startsWith(value_, "OFF")) {
@@ -172,14 +187,7 @@ void SectionReader::onStatus() {
 }
 
 void SectionReader::onSuppressLabel() {
-  if (!in_.readToken(value_)) return;
-  if (open_ == nullptr) {
-    if (!noteOpen_ && observed()) {
-      in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "SUPPRESSLABEL"});
-    }
-    return;
-  }
-  upperCase(value_);
+  if (!readNoteValue("SUPPRESSLABEL")) return;
   if (startsWith(value_, "ON")) {
     open_->suppressLabel = 1;
   } else if (startsWith(value_, "OFF")) {
@@ -194,7 +202,7 @@ void SectionReader::onMessage() {
   if (observing) in_.tell({.event = ReadEvent::kMessageStart});
   in_.readRestOfLine(value_);
   if (open_ == nullptr) {
-    if (!noteOpen_ && observing) in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "MESSAGE"});
+    outsideNote("MESSAGE");
     return;
   }
   if (observing) in_.tell({.event = ReadEvent::kMessageRead, .word = value_});
@@ -213,8 +221,8 @@ void SectionReader::onNoteNumber() {
     if (observed()) in_.tell({.event = ReadEvent::kNumberUnread, .note = open_});
   } else if (open_ != nullptr) {
     open_->noteNumber = number;
-  } else if (!noteOpen_ && observed()) {
-    in_.tell({.event = ReadEvent::kOutsideNote, .keyword = "NOTENUMBER"});
+  } else {
+    outsideNote("NOTENUMBER");
   }
 }
 
@@ -232,7 +240,8 @@ bool SectionReader::readIntervalBlock() {
   }
   for (;;) {
     double start = 0.0;  // the token's number, in case it is no END
-    if (!in_.readStartTime(value_, &start)) {
+    const StartRead read = in_.readStartTime(value_, &start);
+    if (read == StartRead::kEnded) {
       intervalsOpen_ = true;
       return false;
     }
@@ -245,7 +254,7 @@ bool SectionReader::readIntervalBlock() {
       }
       continue;  // any other END pair is ignored, END NOTE included
     }
-    if (observed() && !in_.startWasWhole()) {
+    if (read == StartRead::kOther && observed()) {
       in_.tell({.event = ReadEvent::kStartPartial, .word = value_, .value = start});
     }
     double stop = 0.0;
@@ -290,11 +299,6 @@ void SectionReader::closeNote() {
   giveToList(note, target_, &error_);
 }
 
-void SectionReader::finish(bool ended) {
-  discardOpenNote(ended ? kDiscardSectionEnd : kDiscardFileEnd);
-  if (!ended && observed()) in_.tell({.event = ReadEvent::kFileEnd});
-}
-
 void SectionReader::discardOpenNote(Discard why) {
   if (noteOpen_ && observed()) {
     in_.tell({.event = ReadEvent::kNoteDiscarded,
@@ -308,32 +312,35 @@ void SectionReader::discardOpenNote(Discard why) {
   open_ = nullptr;
 }
 
+// Both loads' reading from the file that `*file` names at each read: true
+// after END LBLNOTES. *error ends as kForeignFile (nothing read) when that
+// file is one of another C runtime, as kLoadIncomplete when the notes read
+// are, and 0 otherwise.
+bool readSection(std::FILE *const *file, NoteList noteList, int32_t *error,
+                 SectionObserver *observer) {
+  *error = 0;
+  if (isForeignFile(*file)) {
+    *error = kForeignFile;
+    return false;
+  }
+  SectionReader reader(file, noteList, observer);
+  const bool ended = reader.run();
+  if (reader.incomplete()) *error = kLoadIncomplete;
+  return ended;
+}
+
 }  // namespace
 
 int32_t loadSection(std::FILE *file, NoteList noteList, int32_t *error, SectionObserver *observer) {
-  *error = 0;
-  if (isForeignFile(file)) {
-    *error = kForeignFile;
-    return -1;
-  }
-  SectionReader reader(&file, noteList, observer);
-  const bool ended = reader.run();
-  reader.finish(ended);
-  const int32_t result = ended ? 0 : -1;
-  if (reader.incomplete()) *error = kLoadIncomplete;
-  return result;
+  return readSection(&file, noteList, error, observer) ? 0 : -1;
 }
 
 NoteList oldLoadSection(NoteList noteList, FileInfo *fileInfo, int32_t *error) {
-  *error = 0;
-  if (fileInfo == nullptr) return noteList;
-  if (isForeignFile(fileInfo->file)) {
-    *error = kForeignFile;
+  if (fileInfo == nullptr) {
+    *error = 0;
     return noteList;
   }
-  SectionReader reader(&fileInfo->file, noteList, nullptr);
-  reader.finish(reader.run());
-  if (reader.incomplete()) *error = kLoadIncomplete;
+  readSection(&fileInfo->file, noteList, error, nullptr);
   return noteList;
 }
 
