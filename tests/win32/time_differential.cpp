@@ -20,6 +20,7 @@
 #include "fpu_control.h"
 #include "kygfxutil.h"
 #include "kystandin.h"
+#include "note_description.h"
 #include "note_item.h"
 
 namespace {
@@ -103,16 +104,13 @@ void convertTexts(const std::vector<Case> &cases, int32_t format, long &mismatch
 void shiftCases(const std::vector<Case> &cases, const kygx::test::ControlWord &host,
                 Counts &counts) {
   for (const Case &c : cases) {
-    int32_t error = 0;
+    const double start = std::bit_cast<double>(std::strtoull(c.text.c_str(), nullptr, 16));
     NoteList list = KyGxNoteInit();
-    NoteItem *note = KyGxNoteAddItem(nullptr, list, 0, &error);
-    note->intervals =
-        KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error);
-    auto *item = static_cast<IntervalItem *>(KyUtMemAlloc(1, sizeof(IntervalItem), &error));
-    item->start = std::bit_cast<double>(std::strtoull(c.text.c_str(), nullptr, 16));
-    item->stop = item->start;
-    item->mode = KY_INTERVAL_MODE;
-    KyUtListAdd(item, note->intervals, &error);
+    const NoteItem *note = kygx::test::addNote(list, {.intervals = {{start, start}}});
+    if (note == nullptr) std::abort();
+    int32_t error = 0;
+    KyUtListRewind(note->intervals, &error);
+    const auto *item = static_cast<const IntervalItem *>(KyUtListNext(note->intervals, &error));
     enterCall(host);
     KyGxNoteUpdateEpoch(list, c.change, &error);
     leaveCall(host, counts);
