@@ -7,8 +7,8 @@
 // changed.
 //
 //   time_differential CASES [CONTROL_WORD]   (a hex word such as 0x27f; x86-32 only)
+#include <algorithm>
 #include <bit>
-#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,10 +18,9 @@
 #include <vector>
 
 #include "fpu_control.h"
-#include "kygfxutil.h"
+#include "kygfxutil_host.h"
 #include "kystandin.h"
 #include "note_description.h"
-#include "note_item.h"
 
 namespace {
 
