@@ -1,10 +1,10 @@
 // KyGxNoteSave and KyGxNoteLoad of whole note sections of 1 000 to 1 000 000
 // notes. The save is compared with its limit, one fwrite of the prebuilt
 // bytes, and with two references: each block assembled from plain records
-// with std::to_chars (the former baseline) and one fprintf per line. The load
-// is compared with its fair floor (load_floor.h) and with bounded "%79s"
-// scanning of the same file, a reference that converts no number and builds
-// nothing. The sizes give the cost per note as the section grows.
+// with std::to_chars, and one fprintf per line. The load is compared with
+// its fair floor (load_floor.h) and with bounded "%79s" scanning of the
+// same file, a reference that converts no number and builds nothing. The
+// sizes give the cost per note as the section grows.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -120,7 +120,7 @@ void saveFwriteLimit(benchmark::State &state) {
 }
 
 // Each block assembled from plain records with std::to_chars, one fwrite
-// per block: the save's former baseline.
+// per block: a reference.
 void saveToCharsBlocks(benchmark::State &state) {
   writeRow(state, [](std::FILE *file, const std::vector<PlainNote> &notes, const std::string &) {
     writePlainSection(notes, file);

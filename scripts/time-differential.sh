@@ -13,6 +13,7 @@ for preset in default win32; do
   cmake --build --preset "$preset" --target kygx_time_differential >/dev/null
 done
 cases="$(mktemp "${TMPDIR:-/tmp}/kygx-time-cases.XXXXXX")"
+trap 'rm -f "$cases"' EXIT
 python3 tests/win32/time_cases.py "${1:-100000}" "${2:-20}" >"$cases"
 
 echo "native: $(build/default/bin/kygx_time_differential "$cases")"

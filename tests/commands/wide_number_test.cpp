@@ -11,16 +11,11 @@ namespace {
 
 class WideNumbers : public LeakCheckedTest {};
 
+// A row of any command: no row here reaches the redraw step.
 CommandRow wideRow(const char *label, const Seed &start, const char *command, std::string args,
                    int32_t ack, std::string notes, std::string argsAfter) {
-  return {.label = label,
-          .start = start,
-          .command = command,
-          .args = std::move(args),
-          .ack = ack,
-          .notes = std::move(notes),
-          .redraws = false,  // no row here reaches the redraw step
-          .argsAfter = std::move(argsAfter)};
+  return RowBuilder{command}(label, start, std::move(args), ack, std::move(notes), false,
+                             std::move(argsAfter));
 }
 
 TEST_F(WideNumbers, LookupsFindNothing) {

@@ -1,4 +1,6 @@
-# Reading the host header's two statements of its services, in script mode.
+# Reading the host header's two statements of its services: the one reader
+# of them, for the script-mode checks and, at configure time, the Win32
+# import check.
 #
 # kygx_host_header_services(<header> <declared> <listed>) sets <declared> to
 # the services the header declares (at the start of a line a library's

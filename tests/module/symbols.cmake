@@ -1,5 +1,6 @@
 # Helpers of the symbol checks (check_exports.cmake, check_imports.cmake),
-# which run in script mode with NM and LIBRARY set.
+# which run in script mode with NM and LIBRARY set; the host header's
+# service-list check uses kygx_expect_same_names too.
 
 # kygx_dynamic_symbols(<out> <nm option> <regex>): the names of the library's
 # dynamic symbols that nm lists with the option, where the regex, matched

@@ -1,8 +1,8 @@
 #include "fixed6_values.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace kygx::test {
 namespace {
@@ -17,18 +17,6 @@ constexpr uint64_t kNudgeUlps = 3;
 constexpr double kExactLimit = 9e12;
 constexpr double kLimitSpread = 2e12;
 
-double fromBits(uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-uint64_t toBits(double value) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
 // A uniform double in [0, 1) from 53 random bits.
 double unit(uint64_t random) {
   return static_cast<double>(random >> 11) * 0x1p-53;
@@ -37,7 +25,7 @@ double unit(uint64_t random) {
 }  // namespace
 
 bool printfFixed(uint64_t bits, char *out, std::size_t capacity) {
-  const int length = std::snprintf(out, capacity, "%f", fromBits(bits));
+  const int length = std::snprintf(out, capacity, "%f", std::bit_cast<double>(bits));
   return length >= 0 && static_cast<std::size_t>(length) < capacity;
 }
 
@@ -84,7 +72,7 @@ uint64_t Fixed6Values::nearExactTie() {
   const uint64_t bitsOfJ = random_() % 53;
   const uint64_t j = random_() & ((uint64_t{1} << bitsOfJ) - 1);
   const double tie = static_cast<double>(2 * j + 1) * 0x1p-7;
-  return (random_() & 3) == 0 ? nudge(tie) : toBits(tie) | (random_() >> 63) << 63;
+  return (random_() & 3) == 0 ? nudge(tie) : std::bit_cast<uint64_t>(tie) | (random_() >> 63) << 63;
 }
 
 uint64_t Fixed6Values::nearPowerOfTwo() {
@@ -100,7 +88,7 @@ uint64_t Fixed6Values::nearExactLimit() {
 uint64_t Fixed6Values::nudge(double value) {
   const uint64_t draw = random_();
   const uint64_t steps = draw % (2 * kNudgeUlps + 1);
-  uint64_t bits = toBits(std::fabs(value));
+  uint64_t bits = std::bit_cast<uint64_t>(std::fabs(value));
   if (steps < kNudgeUlps) {
     bits -= bits >= kNudgeUlps - steps ? kNudgeUlps - steps : 0;
   } else {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
@@ -41,12 +42,6 @@ constexpr Fixed6Case kStoredSample[] = {
 #include "fixed6_sample.inc"
 };
 
-double fromBits(uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
 // The formatter's text; fails the test when its length is not the text's.
 std::string formatted(double value) {
   char out[kFixedTextCapacity];
@@ -68,8 +63,8 @@ std::string referenceText(uint64_t bits) {
   if (!kygx::test::printfFixed(bits, text, sizeof text)) return "(does not fit)";
   return text;
 #else
-  const auto result =
-      std::to_chars(text, text + sizeof text, fromBits(bits), std::chars_format::fixed, 6);
+  const auto result = std::to_chars(text, text + sizeof text, std::bit_cast<double>(bits),
+                                    std::chars_format::fixed, 6);
   return std::string(text, result.ptr);
 #endif
 }
@@ -119,7 +114,7 @@ TEST(FormatFixed6, ChosenValues) {
 
 TEST(FormatFixed6, StoredSampleOfGlibcTexts) {
   for (const Fixed6Case &c : kStoredSample) {
-    EXPECT_EQ(formatted(fromBits(c.bits)), c.text) << std::hex << c.bits;
+    EXPECT_EQ(formatted(std::bit_cast<double>(c.bits)), c.text) << std::hex << c.bits;
 #if defined(__GLIBC__)
     EXPECT_EQ(referenceText(c.bits), c.text)
         << "the stored text is not printf's: " << std::hex << c.bits;
@@ -135,7 +130,7 @@ TEST(FormatFixed6, GeneratedValuesMatchTheReference) {
   for (unsigned long i = 0; i < samples; ++i) {
     const uint64_t bits = values.next();
     char out[kFixedTextCapacity];
-    const std::size_t length = formatFixed6(fromBits(bits), out);
+    const std::size_t length = formatFixed6(std::bit_cast<double>(bits), out);
     const std::string want = referenceText(bits);
     if (want.size() == length && std::memcmp(want.data(), out, length) == 0) continue;
     if (++mismatches <= kShownMismatches) {

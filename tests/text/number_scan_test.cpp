@@ -4,9 +4,9 @@
 // which goes either way, against the full scanner alike.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <string>
 
@@ -14,12 +14,6 @@
 
 namespace kygx {
 namespace {
-
-uint64_t bits(double value) {
-  uint64_t out = 0;
-  std::memcpy(&out, &value, sizeof out);
-  return out;
-}
 
 // What the full scanner makes of `text` fed from its start: the characters
 // it takes, whether they are whole, and the value.
@@ -75,11 +69,12 @@ void expectSame(const std::string &text) {
   const FullScan got = directScan(text, fast);
   EXPECT_EQ(got.taken, want.taken);
   EXPECT_EQ(got.complete, want.complete);
-  EXPECT_EQ(bits(got.value), bits(want.value)) << got.value << " against " << want.value;
+  EXPECT_EQ(std::bit_cast<uint64_t>(got.value), std::bit_cast<uint64_t>(want.value))
+      << got.value << " against " << want.value;
   const FullScan shared = sharedScan(text);
   EXPECT_EQ(shared.taken, want.taken);
   EXPECT_EQ(shared.complete, want.complete);
-  EXPECT_EQ(bits(shared.value), bits(want.value));
+  EXPECT_EQ(std::bit_cast<uint64_t>(shared.value), std::bit_cast<uint64_t>(want.value));
 }
 
 TEST(DecimalFastPath, AgreesWithTheFullScannerOnEdgeTexts) {
@@ -156,7 +151,7 @@ TEST(DecimalFastPath, AgreesWithTheFullScannerOnManyPlainTexts) {
     const FullScan got = directScan(text, taken);
     fast += taken ? 1 : 0;
     ASSERT_EQ(got.taken, want.taken) << text;
-    ASSERT_EQ(bits(got.value), bits(want.value)) << text;
+    ASSERT_EQ(std::bit_cast<uint64_t>(got.value), std::bit_cast<uint64_t>(want.value)) << text;
   }
   EXPECT_GT(fast, kTexts / 4u);  // the direct path does take most short texts
 }

@@ -3,13 +3,15 @@ allowed below, each of which Windows XP SP3's KERNEL32.dll and msvcrt.dll
 export (every one dates from Windows 2000 or earlier); from each host library
 exactly the services that the shipped host header declares for it, by
 undecorated name, as a host's libraries export them; nothing from any other
-DLL (no compiler runtime or threading DLL). Prints the table it read.
+DLL (no compiler runtime or threading DLL). Prints the table it read, which
+the Markdown file must show.
 
-Usage: check_imports.py <dll> <kygfxutil_host.h> [<Markdown file that shows
-the listing>]"""
+Usage: check_imports.py <dll> <Markdown file> <library>:<service>...
+
+The services are those the host header declares, as
+tests/header/host_services.cmake reads them (KyUtMem:KyUtMemAlloc ...)."""
 
 import os
-import re
 import sys
 import textwrap
 
@@ -43,24 +45,18 @@ ALLOWED = {
     },
 }
 
-# The host's libraries by the linkage macro that the host header declares
-# their services with: their services, never the stand-in's test controls.
-HOST_LIBRARIES = {"kyutil.dll": "KYUTIL_API", "kyutmem.dll": "KYUTMEM_API",
-                  "kyutom.dll": "KYUTOM_API"}
-
-# A service's declaration: at the start of a line its library's macro, the
-# result type, KYGX_CALL and the name; it ends at its semicolon.
-_DECLARATION = re.compile(r"^(KYUT(?:IL|MEM|OM)_API)\s[^;]*?\bKYGX_CALL\s+(\w+)\s*\(", re.M)
+# The host's libraries: their services, never the stand-in's test controls.
+HOST_LIBRARIES = ("kyutil.dll", "kyutmem.dll", "kyutom.dll")
 
 
-def declared_services(header):
-    """Returns {linkage macro: set of the services declared with it}."""
-    with open(header, encoding="utf-8") as text:
-        source = text.read()
-    services = {}
-    for macro, name in _DECLARATION.findall(source):
-        services.setdefault(macro, set()).add(name)
-    return services
+def declared_services(services):
+    """Returns {host library's DLL, in lower case: set of its services} of
+    the <library>:<service> words."""
+    declared = {}
+    for word in services:
+        library, _, name = word.partition(":")
+        declared.setdefault(f"{library.lower()}.dll", set()).add(name)
+    return declared
 
 
 def host_faults(table, declared):
@@ -68,9 +64,9 @@ def host_faults(table, declared):
     for it: none missing on either side."""
     faults = []
     imported = {name.lower(): set(functions) for name, functions in table.items()}
-    for library, macro in sorted(HOST_LIBRARIES.items()):
+    for library in HOST_LIBRARIES:
         functions = imported.get(library, set())
-        wanted = declared.get(macro, set())
+        wanted = declared.get(library, set())
         faults += [f"{library}: {f} is not declared in the host header" for f in
                    sorted(functions - wanted)]
         faults += [f"{library}: {f} is declared in the host header but not imported" for f in
@@ -78,7 +74,7 @@ def host_faults(table, declared):
     return faults
 
 
-def main(dll, header, doc=None):
+def main(dll, doc, *services):
     table = pe_image.imports(pe_image.load(dll))
     lines = [f"imports of {os.path.basename(dll)}:"]
     for name, functions in table.items():
@@ -96,7 +92,7 @@ def main(dll, header, doc=None):
         elif key not in HOST_LIBRARIES:
             faults.append(f"imports {name}")
         faults += [f"{name}: decorated import {f}" for f in functions if "@" in f]
-    faults += host_faults(table, declared_services(header))
+    faults += host_faults(table, declared_services(services))
     kernel = next((f for n, f in table.items() if n.lower() == "kernel32.dll"), [])
     if "DisableThreadLibraryCalls" not in kernel:
         faults.append("DisableThreadLibraryCalls is not imported: "

@@ -6,9 +6,9 @@
 // arithmetic) the same checks run once.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -76,12 +76,6 @@ const TimeText kOtherTimes[] = {
     {"123456.7890123", 0x1.e240c9fcb5c8ap+16},
 };
 
-uint64_t bitsOf(double value) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
 // The control words this target's host may run with: none without x87.
 std::vector<ControlWord> hostWords() {
   if (!kHasControlWord) return {ControlWord{}};
@@ -134,8 +128,10 @@ void expectTimes(NoteList list, const TimeText *times, std::size_t count, std::s
   for (std::size_t i = 0; i < intervals; ++i) {
     const auto *item = static_cast<const IntervalItem *>(KyUtListNext(note->intervals, &error));
     ASSERT_NE(item, nullptr) << how;
-    EXPECT_EQ(bitsOf(item->start), bitsOf(times[i].value)) << how << ": start " << times[i].text;
-    EXPECT_EQ(bitsOf(item->stop), bitsOf(times[(i + 1) % count].value))
+    EXPECT_EQ(std::bit_cast<uint64_t>(item->start), std::bit_cast<uint64_t>(times[i].value))
+        << how << ": start " << times[i].text;
+    EXPECT_EQ(std::bit_cast<uint64_t>(item->stop),
+              std::bit_cast<uint64_t>(times[(i + 1) % count].value))
         << how << ": stop " << times[(i + 1) % count].text;
   }
 }

@@ -15,7 +15,7 @@ def rnddouble(lo=0, hi=2046):
     return struct.unpack('<d', struct.pack('<Q', (s << 63) | (e << 52) | m))[0]
 out = sys.stdout
 def num(t): out.write('num %s %016x\n' % (t, bits(float(t))))
-# the writer's extremes and the examples
+# the writer's extremes, and exponent forms and short texts that are hard to round
 ext = [1.7976931348623157e308, 1e79, 1e78, 1e80, 5e-324, 2.2250738585072014e-308]
 for x in ext:
     for v in (x, -x): num('%f' % v)

@@ -7,20 +7,20 @@
 // changed.
 //
 //   time_differential CASES [CONTROL_WORD]   (a hex word such as 0x27f; x86-32 only)
-#include <cinttypes>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "fpu_control.h"
-#include "kygfxutil.h"
+#include "kygfxutil_host.h"
 #include "kystandin.h"
-#include "note_item.h"
+#include "note_description.h"
 
 namespace {
 
@@ -40,18 +40,6 @@ struct Counts {
   long controlChanged = 0;
   long loadFailed = 0;
 };
-
-uint64_t bitsOf(double value) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-double fromBits(uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 // Sets the host's control word, as a host does before it calls.
 void enterCall(const kygx::test::ControlWord &host) {
@@ -92,8 +80,8 @@ void loadBatch(const std::vector<Case> &batch, const kygx::test::ControlWord &ho
         ++counts.loadFailed;
         continue;
       }
-      if (bitsOf(item->start) != c.expected) ++counts.start;
-      if (bitsOf(item->stop) != c.expected) ++counts.stop;
+      if (std::bit_cast<uint64_t>(item->start) != c.expected) ++counts.start;
+      if (std::bit_cast<uint64_t>(item->stop) != c.expected) ++counts.stop;
     }
   }
   KyGxNoteListFree(list, &error);
@@ -106,7 +94,7 @@ void convertTexts(const std::vector<Case> &cases, int32_t format, long &mismatch
     enterCall(host);
     const double value = KyUtTextToTime(c.text.c_str(), format, &error);
     leaveCall(host, counts);
-    if (bitsOf(value) != c.expected || error != 0) ++mismatches;
+    if (std::bit_cast<uint64_t>(value) != c.expected || error != 0) ++mismatches;
   }
 }
 
@@ -115,20 +103,20 @@ void convertTexts(const std::vector<Case> &cases, int32_t format, long &mismatch
 void shiftCases(const std::vector<Case> &cases, const kygx::test::ControlWord &host,
                 Counts &counts) {
   for (const Case &c : cases) {
-    int32_t error = 0;
+    const double start = std::bit_cast<double>(std::strtoull(c.text.c_str(), nullptr, 16));
     NoteList list = KyGxNoteInit();
-    NoteItem *note = KyGxNoteAddItem(nullptr, list, 0, &error);
-    note->intervals =
-        KyUtListCreate(KyUtIntervalFree, KyUtIntervalCmp, KY_UT_LIST_INTERVALS, &error);
-    auto *item = static_cast<IntervalItem *>(KyUtMemAlloc(1, sizeof(IntervalItem), &error));
-    item->start = fromBits(std::strtoull(c.text.c_str(), nullptr, 16));
-    item->stop = item->start;
-    item->mode = KY_INTERVAL_MODE;
-    KyUtListAdd(item, note->intervals, &error);
+    const NoteItem *note = kygx::test::addNote(list, {.intervals = {{start, start}}});
+    if (note == nullptr) std::abort();
+    int32_t error = 0;
+    KyUtListRewind(note->intervals, &error);
+    const auto *item = static_cast<const IntervalItem *>(KyUtListNext(note->intervals, &error));
     enterCall(host);
     KyGxNoteUpdateEpoch(list, c.change, &error);
     leaveCall(host, counts);
-    if (bitsOf(item->start) != c.expected || bitsOf(item->stop) != c.expected) ++counts.shift;
+    if (std::bit_cast<uint64_t>(item->start) != c.expected ||
+        std::bit_cast<uint64_t>(item->stop) != c.expected) {
+      ++counts.shift;
+    }
     KyGxNoteListFree(list, &error);
   }
 }
